@@ -1,0 +1,77 @@
+#pragma once
+// The main window: an MDI frame with the whole menu tree and five status panels.
+// It owns the program state and opens every other window as a child.
+
+#include "app/DialogDienst.h"
+#include "app/Programmzustand.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace quasaron::ui {
+
+class TsysMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creates a form as a child of the frame; the frame shows it.
+    using Formfabrik = std::function<QWidget*(TsysMainForm&)>;
+
+    static constexpr const char* kTitel = "KRV - Quasaron - Durazaruvuprogramm";
+    static constexpr int kPanels = 5;
+
+    // programmDatei: full path of the running program file.
+    TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern = nullptr);
+    ~TsysMainForm() override;
+
+    Programmzustand& zustand() { return *m_zustand; }
+    DialogDienst& dialoge() { return m_dialoge; }
+
+    // Start-up after the window is shown: the selection window when the registry
+    // exists, else the creation window.
+    void start();
+
+    // Wires every menu entry that names this form to the factory.
+    void formRegistrieren(const QString& formName, Formfabrik fabrik);
+    bool formRegistriert(const QString& formName) const { return m_fabriken.contains(formName); }
+    // A new window of the named form, opened centred as a child; nullptr when unknown.
+    QWidget* formOeffnen(const QString& formName);
+    // Shows a form as a new child window, centred in the frame; closing removes it.
+    QMdiSubWindow* kindOeffnen(QWidget* form);
+
+    // The top-level menus "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen".
+    void datenMenuesAktivieren(bool aktiv);
+    void statusSetzen(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    // A menu entry by its captions, e.g. {"Daten", "Spielerdaten", "Kontakte"}.
+    QAction* aktion(const QStringList& pfad) const;
+    QMenu* hauptmenue(const QString& titel) const;
+    QMdiArea* mdiBereich() const { return m_mdi; }
+
+signals:
+    void programmendeGewaehlt();
+
+private:
+    void menuesAufbauen();
+    void statusleisteAufbauen();
+
+    DialogDienst& m_dialoge;
+    std::unique_ptr<Programmzustand> m_zustand;
+    QMdiArea* m_mdi = nullptr;
+    QLabel* m_panels[kPanels] = {};
+    QHash<QString, Formfabrik> m_fabriken;
+    QList<QMenu*> m_datenMenues;
+};
+
+} // namespace quasaron::ui

@@ -1,0 +1,238 @@
+#include "store/Datei.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quasaron {
+
+namespace {
+
+int Positioniere(std::FILE* f, std::int64_t offset) {
+#ifdef _WIN32
+    return _fseeki64(f, offset, SEEK_SET);
+#else
+    return fseeko(f, static_cast<off_t>(offset), SEEK_SET);
+#endif
+}
+
+std::int64_t Position(std::FILE* f) {
+#ifdef _WIN32
+    return _ftelli64(f);
+#else
+    return static_cast<std::int64_t>(ftello(f));
+#endif
+}
+
+int AufGeraetSchreiben(std::FILE* f) {
+#ifdef _WIN32
+    return _commit(_fileno(f));
+#else
+    return fsync(fileno(f));
+#endif
+}
+
+std::filesystem::path FsPfad(const std::string& pfad) { return std::filesystem::path(pfad); }
+
+} // namespace
+
+EaFehler SystemFehler(std::string datei) { return SystemFehler(std::move(datei), errno); }
+
+EaFehler SystemFehler(std::string datei, int fehlerNummer) {
+    return EaFehler{std::move(datei), std::system_category().message(fehlerNummer)};
+}
+
+EaFehler DateiendeFehler(std::string datei) {
+    return EaFehler{std::move(datei), "Lesen über das Dateiende hinaus"};
+}
+
+std::string VerzeichnisVon(std::string_view pfad) {
+    const auto p = pfad.rfind(kTrenner);
+    if (p == std::string_view::npos) return std::string(pfad);
+    return std::string(pfad.substr(0, p + 1));
+}
+
+bool DateiExistiert(const std::string& pfad) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FsPfad(pfad), ec);
+}
+
+bool VerzeichnisAnlegen(const std::string& pfad) {
+    std::error_code ec;
+    return std::filesystem::create_directory(FsPfad(pfad), ec);
+}
+
+bool DateiLoeschen(const std::string& pfad) { return std::remove(pfad.c_str()) == 0; }
+
+Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel) {
+#ifdef _WIN32
+    if (!MoveFileExA(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return SystemFehler(ziel, static_cast<int>(GetLastError()));
+#else
+    if (std::rename(quelle.c_str(), ziel.c_str()) != 0) return SystemFehler(ziel);
+#endif
+    return {};
+}
+
+std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis) {
+    std::error_code ec;
+    std::filesystem::path p = FsPfad(verzeichnis);
+    // The directory may not exist yet: ask for the nearest existing parent.
+    while (!p.empty() && !std::filesystem::exists(p, ec)) {
+        const auto eltern = p.parent_path();
+        if (eltern == p) break;
+        p = eltern;
+    }
+    const auto info = std::filesystem::space(p.empty() ? std::filesystem::path(".") : p, ec);
+    if (ec) return std::nullopt;
+    return info.available;
+}
+
+BinaerDatei::~BinaerDatei() {
+    if (m_datei) std::fclose(m_datei);
+}
+
+BinaerDatei::BinaerDatei(BinaerDatei&& andere) noexcept
+    : m_datei(std::exchange(andere.m_datei, nullptr)), m_pfad(std::move(andere.m_pfad)),
+      m_position(andere.m_position), m_zuletztGeschrieben(andere.m_zuletztGeschrieben),
+      m_fehler(std::move(andere.m_fehler)) {}
+
+BinaerDatei& BinaerDatei::operator=(BinaerDatei&& andere) noexcept {
+    if (this != &andere) {
+        if (m_datei) std::fclose(m_datei);
+        m_datei = std::exchange(andere.m_datei, nullptr);
+        m_pfad = std::move(andere.m_pfad);
+        m_position = andere.m_position;
+        m_zuletztGeschrieben = andere.m_zuletztGeschrieben;
+        m_fehler = std::move(andere.m_fehler);
+    }
+    return *this;
+}
+
+bool BinaerDatei::scheitern() { return scheitern(SystemFehler(m_pfad)); }
+
+bool BinaerDatei::scheitern(EaFehler f) {
+    m_fehler = std::move(f);
+    return false;
+}
+
+bool BinaerDatei::oeffnen(const std::string& pfad, Art art) {
+    if (m_datei) schliessen();
+    m_pfad = pfad;
+    m_position = -1;
+    switch (art) {
+    case Art::LesenSchreiben:
+        m_datei = std::fopen(pfad.c_str(), "r+b");
+        if (!m_datei && errno == ENOENT) m_datei = std::fopen(pfad.c_str(), "w+b");
+        break;
+    case Art::Neu:
+        m_datei = std::fopen(pfad.c_str(), "w+b");
+        break;
+    case Art::NurLesen:
+        m_datei = std::fopen(pfad.c_str(), "rb");
+        break;
+    }
+    if (!m_datei) return scheitern();
+    // Sequential record loops then cost one system call per buffer, not per record.
+    std::setvbuf(m_datei, nullptr, _IOFBF, 1 << 16);
+    return true;
+}
+
+bool BinaerDatei::positionieren(std::int64_t offset, bool schreibend) {
+    if (offset < 0) return scheitern(DateiendeFehler(m_pfad));
+    // A seek flushes the stream buffer; skip it while accesses follow each other.
+    // The C library needs one whenever reading and writing alternate.
+    if (m_position == offset && m_zuletztGeschrieben == schreibend) return true;
+    if (Positioniere(m_datei, offset) != 0) {
+        m_position = -1;
+        return scheitern();
+    }
+    m_position = offset;
+    m_zuletztGeschrieben = schreibend;
+    return true;
+}
+
+bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
+    if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+    if (!positionieren(offset, false)) return false;
+    unsigned char stapel[8192];
+    std::vector<unsigned char> halde;
+    unsigned char* zwischen = stapel;
+    if (n > sizeof stapel) {
+        halde.resize(n);
+        zwischen = halde.data();
+    }
+    const std::size_t gelesen = std::fread(zwischen, 1, n, m_datei);
+    if (gelesen != n) {
+        const bool fehler = std::ferror(m_datei);
+        std::clearerr(m_datei);
+        m_position = -1;
+        return fehler ? scheitern() : scheitern(DateiendeFehler(m_pfad));
+    }
+    std::memcpy(ziel, zwischen, n);
+    m_position = offset + static_cast<std::int64_t>(n);
+    return true;
+}
+
+bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t n) {
+    if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+    if (!positionieren(offset, true)) return false;
+    if (std::fwrite(quelle, 1, n, m_datei) != n) {
+        std::clearerr(m_datei);
+        m_position = -1;
+        return scheitern();
+    }
+    m_position = offset + static_cast<std::int64_t>(n);
+    return true;
+}
+
+std::optional<std::int64_t> BinaerDatei::groesse() {
+    if (!m_datei) return std::nullopt;
+    if (std::fflush(m_datei) != 0) {
+        scheitern();
+        return std::nullopt;
+    }
+#ifdef _WIN32
+    const int ende = _fseeki64(m_datei, 0, SEEK_END);
+#else
+    const int ende = fseeko(m_datei, 0, SEEK_END);
+#endif
+    m_position = -1;
+    if (ende != 0) {
+        scheitern();
+        return std::nullopt;
+    }
+    const std::int64_t g = Position(m_datei);
+    if (g < 0) {
+        scheitern();
+        return std::nullopt;
+    }
+    return g;
+}
+
+bool BinaerDatei::synchronisieren() {
+    if (!m_datei) return false;
+    if (std::fflush(m_datei) != 0 || AufGeraetSchreiben(m_datei) != 0) return scheitern();
+    return true;
+}
+
+bool BinaerDatei::schliessen() {
+    if (!m_datei) return true;
+    const int r = std::fclose(m_datei); // flushes: a full disk shows here
+    m_datei = nullptr;
+    m_position = -1;
+    if (r != 0) return scheitern();
+    return true;
+}
+
+} // namespace quasaron

@@ -1,0 +1,78 @@
+#pragma once
+// Binary files addressed by byte offset, and the few file-system calls the program
+// needs. Paths are the file system's own bytes. Everything platform-specific of the
+// file access is in Datei.cpp.
+
+#include "store/Ergebnis.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quasaron {
+
+// The directory separator that ends every directory path of the program.
+#ifdef _WIN32
+inline constexpr char kTrenner = '\\';
+#else
+inline constexpr char kTrenner = '/';
+#endif
+
+// Everything up to and including the last separator; a path without one stays whole.
+std::string VerzeichnisVon(std::string_view pfad);
+
+bool DateiExistiert(const std::string& pfad);
+// Creates the last level of a directory path; false when that failed (also when it exists).
+bool VerzeichnisAnlegen(const std::string& pfad);
+bool DateiLoeschen(const std::string& pfad);
+// Puts quelle in the place of ziel in one step (ziel may exist).
+Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel);
+// Free bytes on the file system that holds the directory, if it can be told.
+std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis);
+
+class BinaerDatei {
+public:
+    enum class Art {
+        LesenSchreiben, // open an existing file without change, or create it empty
+        Neu,            // create anew (an existing file is emptied)
+        NurLesen,       // existing file, read only
+    };
+
+    BinaerDatei() = default;
+    ~BinaerDatei();
+    BinaerDatei(const BinaerDatei&) = delete;
+    BinaerDatei& operator=(const BinaerDatei&) = delete;
+    BinaerDatei(BinaerDatei&& andere) noexcept;
+    BinaerDatei& operator=(BinaerDatei&& andere) noexcept;
+
+    bool oeffnen(const std::string& pfad, Art art);
+    bool offen() const { return m_datei != nullptr; }
+    // Reads exactly n bytes at the offset; on a short read the target is left unchanged.
+    bool lesen(std::int64_t offset, void* ziel, std::size_t n);
+    // Writes n bytes at the offset; writing behind the end fills the gap with zero bytes.
+    bool schreiben(std::int64_t offset, const void* quelle, std::size_t n);
+    std::optional<std::int64_t> groesse();
+    // Flushes to the device, for files that replace others.
+    bool synchronisieren();
+    bool schliessen();
+
+    const std::string& pfad() const { return m_pfad; }
+    // The error of the last failed call.
+    const EaFehler& fehler() const { return m_fehler; }
+
+private:
+    bool positionieren(std::int64_t offset, bool schreibend);
+    bool scheitern();
+    bool scheitern(EaFehler f);
+
+    std::FILE* m_datei = nullptr;
+    std::string m_pfad;
+    std::int64_t m_position = -1; // -1: unknown, seek before the next access
+    bool m_zuletztGeschrieben = false;
+    EaFehler m_fehler;
+};
+
+} // namespace quasaron

@@ -1,0 +1,38 @@
+#pragma once
+// Lenient number reading shared by every form and the turn-file checker.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quasaron {
+
+struct Zahl {
+    std::int32_t wert = 0; // the value to use, whether or not the text was valid
+    bool gueltig = false;  // the whole text was one integer that fits 32 bits
+};
+
+// Reads an integer: optional leading blanks, then an optional '+' or '-' and decimal
+// digits, or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and hex digits, and
+// nothing else. A valid text gives its value; otherwise the value of the digits read
+// before the first character that broke the rule (without sign, 0 if there were none).
+Zahl ZahlLesen(std::string_view text);
+
+// The reading of a form field: blanks stripped at both ends, then ZahlLesen;
+// empty or malformed text never complains.
+std::int32_t FeldZahl(std::string_view text);
+
+// Real number of a form field: blanks stripped, '.' as decimal point, optional
+// exponent; empty gives 0; malformed text gives the value of its longest valid start.
+double FeldReal(std::string_view text);
+
+// Decimal text of an integer: no leading zeros or blanks, '-' for negatives.
+std::string ZahlText(std::int64_t wert);
+
+// A real with exactly four decimals and '.' as decimal point (1234.5 -> "1234.5000").
+std::string RealText(double wert);
+
+// Leading and trailing blanks (spaces) removed.
+std::string_view Getrimmt(std::string_view text);
+
+} // namespace quasaron

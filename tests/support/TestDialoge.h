@@ -1,0 +1,34 @@
+#pragma once
+// Dialog service for window tests: records every box and answers from queues.
+
+#include "app/DialogDienst.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace quasaron::test {
+
+class TestDialoge : public ui::DialogDienst {
+public:
+    struct Meldung {
+        QString titel;
+        QString text;
+        Knoepfe knoepfe;
+    };
+
+    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe) override;
+    std::optional<QString> dateiOeffnen(QWidget* eltern) override;
+
+    // Answers for the next boxes; without one a box is answered with OK.
+    std::deque<Antwort> antworten;
+    // Answers for the next file dialogs; without one the dialog is cancelled.
+    std::deque<std::optional<QString>> dateien;
+
+    std::vector<Meldung> meldungen;
+    int dateiDialoge = 0;
+};
+
+} // namespace quasaron::test
