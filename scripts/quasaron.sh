@@ -52,8 +52,6 @@ test)
             -DQUASARON_FUZZ=ON
         (cd build/fuzz && ctest --output-on-failure -j "$JOBS")
     fi
-    # The closing line of the whole run: every test above passed.
-    (cd build/test && ctest -N | tail -1)
     ;;
 *)
     echo "Aufruf: $0 run|test" >&2

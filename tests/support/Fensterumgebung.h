@@ -5,6 +5,7 @@
 #include "support/TempVerzeichnis.h"
 #include "support/TestDialoge.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -15,6 +16,13 @@ namespace quasaron::test {
 struct Spielmasse {
     int spieler = 0, galaxien = 0, sonnen = 0, planeten = 0, flotten = 0, satelliten = 0, konstruktionen = 0;
 };
+
+// The label whose buddy is the field, or nullptr.
+inline QLabel* LabelFuer(QWidget* form, const QWidget* feld) {
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == feld) return l;
+    return nullptr;
+}
 
 class Fensterumgebung {
 public:

@@ -1,0 +1,64 @@
+#include "store/Zahlen.h"
+
+#include <gtest/gtest.h>
+
+namespace quasaron {
+namespace {
+
+struct ZahlFall {
+    const char* text;
+    std::int32_t wert;
+    bool gueltig;
+};
+
+class ZahlLesenTest : public ::testing::TestWithParam<ZahlFall> {};
+
+TEST_P(ZahlLesenTest, ReadsLeniently) {
+    const Zahl z = ZahlLesen(GetParam().text);
+    EXPECT_EQ(z.wert, GetParam().wert) << GetParam().text;
+    EXPECT_EQ(z.gueltig, GetParam().gueltig) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlLesenTest,
+    ::testing::Values(ZahlFall{"12", 12, true}, ZahlFall{"-12", -12, true}, ZahlFall{"+7", 7, true},
+                      ZahlFall{"  42", 42, true}, ZahlFall{"42 ", 42, false}, ZahlFall{"12abc", 12, false},
+                      ZahlFall{"12x", 12, false}, ZahlFall{"x12", 18, true}, ZahlFall{"abc", 0, false},
+                      ZahlFall{"", 0, false}, ZahlFall{"-", 0, false}, ZahlFall{"-12a", 12, false},
+                      ZahlFall{"$1F", 31, true}, ZahlFall{"0x10", 16, true}, ZahlFall{"0X1g", 1, false},
+                      ZahlFall{"X", 0, false}, ZahlFall{"0x", 0, false}, ZahlFall{"007", 7, true},
+                      ZahlFall{"2147483647", 2147483647, true}, ZahlFall{"-2147483648", -2147483648, true},
+                      ZahlFall{"2147483648", 214748364, false}, ZahlFall{"$80000000", 0x8000000, false},
+                      ZahlFall{"1 2", 1, false}, ZahlFall{"+-1", 0, false}));
+
+TEST(FeldZahl, StripsBlanksAtBothEnds) {
+    EXPECT_EQ(FeldZahl("  300  "), 300);
+    EXPECT_EQ(FeldZahl(""), 0);
+    EXPECT_EQ(FeldZahl("   "), 0);
+    EXPECT_EQ(FeldZahl(" -1 "), -1);
+}
+
+TEST(FeldReal, ReadsDecimalPointAndExponent) {
+    EXPECT_DOUBLE_EQ(FeldReal("1234.5"), 1234.5);
+    EXPECT_DOUBLE_EQ(FeldReal(" -2.5e2 "), -250.0);
+    EXPECT_DOUBLE_EQ(FeldReal("+3"), 3.0);
+    EXPECT_DOUBLE_EQ(FeldReal(""), 0.0);
+    EXPECT_DOUBLE_EQ(FeldReal("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(FeldReal("1,5"), 1.0);
+}
+
+TEST(ZahlText, PlainDecimal) {
+    EXPECT_EQ(ZahlText(0), "0");
+    EXPECT_EQ(ZahlText(-17), "-17");
+    EXPECT_EQ(RealText(1234.5), "1234.5000");
+    EXPECT_EQ(RealText(-0.125), "-0.1250");
+    EXPECT_EQ(RealText(0), "0.0000");
+}
+
+TEST(Getrimmt, OnlySpaces) {
+    EXPECT_EQ(Getrimmt("  a b  "), "a b");
+    EXPECT_EQ(Getrimmt("    "), "");
+}
+
+} // namespace
+} // namespace quasaron
