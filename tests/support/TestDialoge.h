@@ -4,10 +4,16 @@
 #include "app/DialogDienst.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
+#include <ostream>
 #include <optional>
 #include <vector>
+
+// Readable QString values in GoogleTest messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
 
 namespace quasaron::test {
 
