@@ -11,10 +11,13 @@ namespace quasaron {
 
 std::size_t Feldbindung::bytes() const {
     switch (art) {
-    case Feldart::Real: return 8;
+    case Feldart::Real:
+        return 8;
     case Feldart::Text:
-    case Feldart::Listentext: return static_cast<std::size_t>(breite) + 1;
-    default: return static_cast<std::size_t>(breite);
+    case Feldart::Listentext:
+        return static_cast<std::size_t>(breite) + 1;
+    default:
+        return static_cast<std::size_t>(breite);
     }
 }
 
@@ -30,7 +33,8 @@ Feldbindung Realfeld(const char* label, int satz, std::size_t offset, int gruppe
     return b;
 }
 
-Feldbindung Textfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte, int maxLaenge) {
+Feldbindung Textfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte,
+                     int maxLaenge) {
     Feldbindung b;
     b.label = label;
     b.art = Feldart::Text;
@@ -43,7 +47,8 @@ Feldbindung Textfeld(const char* label, int satz, std::size_t offset, int n, int
     return b;
 }
 
-Feldbindung Bitfeld(const char* label, int satz, std::size_t offset, int bit, int gruppe, int spalte, int breite) {
+Feldbindung Bitfeld(const char* label, int satz, std::size_t offset, int bit, int gruppe, int spalte,
+                    int breite) {
     Feldbindung b;
     b.label = label;
     b.art = Feldart::Bit;
@@ -56,14 +61,21 @@ Feldbindung Bitfeld(const char* label, int satz, std::size_t offset, int bit, in
     return b;
 }
 
-Feldbindung Auswahlfeld(const char* label, int satz, std::size_t offset, std::span<const char* const> eintraege,
-                        int versatz, int leerCode, int gruppe, int spalte) {
+Feldbindung Schalterfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte) {
+    Feldbindung b = Bitfeld(label, satz, offset, 0, gruppe, spalte);
+    b.art = Feldart::Schalter;
+    return b;
+}
+
+Feldbindung Auswahlfeld(const char* label, int satz, std::size_t offset,
+                        std::span<const char* const> eintraege, int versatz, int leerCode, int gruppe,
+                        int spalte, int breite) {
     Feldbindung b;
     b.label = label;
     b.art = Feldart::Auswahl;
     b.satz = satz;
     b.offset = offset;
-    b.breite = 1;
+    b.breite = breite;
     b.eintraege = eintraege;
     b.versatz = versatz;
     b.leerCode = leerCode;
@@ -80,20 +92,23 @@ Feldbindung Listentextfeld(const char* label, int satz, std::size_t offset, int 
 
 std::int64_t ZahlHolen(const std::uint8_t* p, int breite, bool vorzeichen) {
     std::uint64_t roh = 0;
-    for (int i = 0; i < breite; ++i) roh |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    for (int i = 0; i < breite; ++i)
+        roh |= static_cast<std::uint64_t>(p[i]) << (8 * i);
     if (vorzeichen && breite < 8 && (roh >> (8 * breite - 1)) & 1u) roh |= ~0ull << (8 * breite);
     return static_cast<std::int64_t>(roh);
 }
 
 void ZahlAblegen(std::uint8_t* p, int breite, std::int64_t wert) {
     const auto roh = static_cast<std::uint64_t>(wert);
-    for (int i = 0; i < breite; ++i) p[i] = static_cast<std::uint8_t>(roh >> (8 * i));
+    for (int i = 0; i < breite; ++i)
+        p[i] = static_cast<std::uint8_t>(roh >> (8 * i));
 }
 
 std::string FeldText(const std::uint8_t* satz, const Feldbindung& b) {
     const std::uint8_t* p = satz + b.offset;
     switch (b.art) {
-    case Feldart::Ganzzahl: return ZahlText(ZahlHolen(p, b.breite, b.vorzeichen));
+    case Feldart::Ganzzahl:
+        return ZahlText(ZahlHolen(p, b.breite, b.vorzeichen));
     case Feldart::Real: {
         Float64LE r;
         std::memcpy(&r, p, sizeof r);
@@ -104,14 +119,17 @@ std::string FeldText(const std::uint8_t* satz, const Feldbindung& b) {
         const std::size_t n = std::min<std::size_t>(p[0], static_cast<std::size_t>(b.breite));
         return std::string(reinterpret_cast<const char*>(p + 1), n);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 void FeldTextSetzen(std::uint8_t* satz, const Feldbindung& b, std::string_view text) {
     std::uint8_t* p = satz + b.offset;
     switch (b.art) {
-    case Feldart::Ganzzahl: ZahlAblegen(p, b.breite, FeldZahl(text)); break;
+    case Feldart::Ganzzahl:
+        ZahlAblegen(p, b.breite, FeldZahl(text));
+        break;
     case Feldart::Real: {
         Float64LE r;
         r = FeldReal(text);
@@ -126,16 +144,23 @@ void FeldTextSetzen(std::uint8_t* satz, const Feldbindung& b, std::string_view t
         if (n) std::memcpy(p + 1, t.data(), n);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 bool FeldBit(const std::uint8_t* satz, const Feldbindung& b) {
-    if (b.breite == 2) return BitGesetzt(static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false)), b.bit);
+    if (b.art == Feldart::Schalter) return satz[b.offset] != 0;
+    if (b.breite == 2)
+        return BitGesetzt(static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false)), b.bit);
     return BitGesetzt(satz[b.offset], b.bit);
 }
 
 void FeldBitSetzen(std::uint8_t* satz, const Feldbindung& b, bool gesetzt) {
+    if (b.art == Feldart::Schalter) {
+        satz[b.offset] = gesetzt ? 1 : 0;
+        return;
+    }
     if (b.breite == 2) {
         auto wort = static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false));
         gesetzt ? BitSetzen(wort, b.bit) : BitLoeschen(wort, b.bit);

@@ -24,16 +24,22 @@ namespace quasaron::ui {
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-std::int32_t FeldWert(const QLineEdit* feld) { return FeldZahl(Bytes(feld->text())); }
+std::int32_t FeldWert(const QLineEdit* feld) {
+    return FeldZahl(Bytes(feld->text()));
+}
 
 } // namespace
 
-Satzeditor::Satzeditor(TsysMainForm& haupt, QWidget* eltern, const QString& titel, std::vector<Satzdatei> dateien)
+Satzeditor::Satzeditor(TsysMainForm& haupt, QWidget* eltern, const QString& titel,
+                       std::vector<Satzdatei> dateien)
     : QWidget(eltern), m_haupt(haupt), m_dateien(std::move(dateien)) {
     setWindowTitle(titel);
-    for (const Satzdatei& d : m_dateien) m_puffer.emplace_back(d.groesse, std::uint8_t{0});
+    for (const Satzdatei& d : m_dateien)
+        m_puffer.emplace_back(d.groesse, std::uint8_t{0});
     m_layout = new QVBoxLayout(this);
     auto* schluesselGruppe = new QGroupBox(this);
     m_schluesselLayout = new QGridLayout(schluesselGruppe);
@@ -83,7 +89,8 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         ziel->addWidget(rahmen);
         m_gruppenLayouts.push_back(raster);
     }
-    for (auto& [name, layout] : seitenLayouts) layout->addStretch();
+    for (auto& [name, layout] : seitenLayouts)
+        layout->addStretch();
 
     std::map<std::pair<int, int>, int> zeilen; // next row of (group, column)
     for (const Feldbindung& b : m_tabelle) {
@@ -95,7 +102,8 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
 
         QWidget* element = nullptr;
         switch (b.art) {
-        case Feldart::Bit: {
+        case Feldart::Bit:
+        case Feldart::Schalter: {
             element = new QCheckBox(Utf8(b.label), ort);
             raster->addWidget(element, zeile++, spalte, 1, 2);
             break;
@@ -104,7 +112,8 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         case Feldart::Listentext: {
             auto* liste = new QComboBox(ort);
             liste->setEditable(b.art == Feldart::Listentext);
-            for (const char* e : b.eintraege) liste->addItem(Utf8(e));
+            for (const char* e : b.eintraege)
+                liste->addItem(Utf8(e));
             element = liste;
             break;
         }
@@ -115,13 +124,15 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
             break;
         }
         }
-        if (b.art != Feldart::Bit) {
-            auto* beschriftung = new QLabel(Utf8(b.label), ort);
+        QLabel* beschriftung = nullptr;
+        if (!qobject_cast<QCheckBox*>(element)) {
+            beschriftung = new QLabel(Utf8(b.label), ort);
             beschriftung->setBuddy(element);
             raster->addWidget(beschriftung, zeile, spalte);
             raster->addWidget(element, zeile++, spalte + 1);
         }
         m_steuerelemente.push_back(element);
+        m_beschriftungen.push_back(beschriftung);
     }
     leeren();
 }
@@ -131,7 +142,8 @@ void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern
     reihe->addStretch();
     if (spielerdaten) {
         auto* k = new QPushButton(Utf8(spielerdaten), this);
-        connect(k, &QPushButton::clicked, this, [this] { SpielerdatenOeffnen(m_haupt, spielerdatenNummer()); });
+        connect(k, &QPushButton::clicked, this,
+                [this] { SpielerdatenOeffnen(m_haupt, spielerdatenNummer()); });
         reihe->addWidget(k);
     }
     auto* s = new QPushButton(Utf8(speichern), this);
@@ -144,18 +156,19 @@ void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern
 }
 
 void Satzeditor::aktuellenSpielerEintragen() {
-    schluesselfeld(0)->setText(QString::fromStdString(ZahlText(m_haupt.zustand().AktVersion.SpielerNr.get())));
+    schluesselfeld(0)->setText(
+        QString::fromStdString(ZahlText(m_haupt.zustand().AktVersion.SpielerNr.get())));
 }
 
 QStringList Satzeditor::spielerliste() {
     QStringList liste;
     Programmzustand& z = m_haupt.zustand();
-    for (const std::string& s : SpielerlisteLesen(z.daten(), z.AktSpieldaten.Spieleranzahl.get())) liste << Text(s);
+    for (const std::string& s : SpielerlisteLesen(z.daten(), z.AktSpieldaten.Spieleranzahl.get()))
+        liste << Text(s);
     return liste;
 }
 
-template <typename W>
-W* Satzeditor::finden(const QString& label, int n) const {
+template <typename W> W* Satzeditor::finden(const QString& label, int n) const {
     for (std::size_t i = 0; i < m_tabelle.size(); ++i) {
         auto* w = qobject_cast<W*>(m_steuerelemente[i]);
         if (w && Utf8(m_tabelle[i].label) == label && n-- == 0) return w;
@@ -163,9 +176,15 @@ W* Satzeditor::finden(const QString& label, int n) const {
     return nullptr;
 }
 
-QLineEdit* Satzeditor::textfeld(const QString& label, int n) const { return finden<QLineEdit>(label, n); }
-QCheckBox* Satzeditor::kontrollkasten(const QString& label, int n) const { return finden<QCheckBox>(label, n); }
-QComboBox* Satzeditor::liste(const QString& label, int n) const { return finden<QComboBox>(label, n); }
+QLineEdit* Satzeditor::textfeld(const QString& label, int n) const {
+    return finden<QLineEdit>(label, n);
+}
+QCheckBox* Satzeditor::kontrollkasten(const QString& label, int n) const {
+    return finden<QCheckBox>(label, n);
+}
+QComboBox* Satzeditor::liste(const QString& label, int n) const {
+    return finden<QComboBox>(label, n);
+}
 
 QPushButton* Satzeditor::knopf(const QString& text) const {
     for (QPushButton* k : findChildren<QPushButton*>())
@@ -198,8 +217,10 @@ std::int32_t Satzeditor::spielerdatenNummer() const {
 
 void Satzeditor::leeren() {
     for (QWidget* w : m_steuerelemente) {
-        if (auto* feld = qobject_cast<QLineEdit*>(w)) feld->clear();
-        else if (auto* kasten = qobject_cast<QCheckBox*>(w)) kasten->setChecked(false);
+        if (auto* feld = qobject_cast<QLineEdit*>(w))
+            feld->clear();
+        else if (auto* kasten = qobject_cast<QCheckBox*>(w))
+            kasten->setChecked(false);
         else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             liste->setCurrentIndex(-1);
             if (liste->isEditable()) liste->clearEditText();
@@ -214,7 +235,10 @@ void Satzeditor::anzeigen(int zeile, const std::vector<std::int32_t>& schluessel
     const std::uint8_t* satz = puffer(b.satz);
     QWidget* w = steuerelement(zeile);
     switch (b.art) {
-    case Feldart::Bit: static_cast<QCheckBox*>(w)->setChecked(FeldBit(satz, b)); break;
+    case Feldart::Bit:
+    case Feldart::Schalter:
+        static_cast<QCheckBox*>(w)->setChecked(FeldBit(satz, b));
+        break;
     case Feldart::Auswahl: {
         auto* liste = static_cast<QComboBox*>(w);
         liste->setCurrentIndex(FeldAuswahl(satz, b, liste->count()));
@@ -230,7 +254,9 @@ void Satzeditor::anzeigen(int zeile, const std::vector<std::int32_t>& schluessel
         if (gefunden < 0) liste->clearEditText();
         break;
     }
-    default: static_cast<QLineEdit*>(w)->setText(Text(FeldText(satz, b))); break;
+    default:
+        static_cast<QLineEdit*>(w)->setText(Text(FeldText(satz, b)));
+        break;
     }
 }
 
@@ -240,10 +266,19 @@ void Satzeditor::uebernehmen(int zeile, const std::vector<std::int32_t>& schlues
     std::uint8_t* satz = puffer(b.satz);
     QWidget* w = steuerelement(zeile);
     switch (b.art) {
-    case Feldart::Bit: FeldBitSetzen(satz, b, static_cast<QCheckBox*>(w)->isChecked()); break;
-    case Feldart::Auswahl: FeldAuswahlSetzen(satz, b, static_cast<QComboBox*>(w)->currentIndex()); break;
-    case Feldart::Listentext: FeldTextSetzen(satz, b, Bytes(static_cast<QComboBox*>(w)->currentText())); break;
-    default: FeldTextSetzen(satz, b, Bytes(static_cast<QLineEdit*>(w)->text())); break;
+    case Feldart::Bit:
+    case Feldart::Schalter:
+        FeldBitSetzen(satz, b, static_cast<QCheckBox*>(w)->isChecked());
+        break;
+    case Feldart::Auswahl:
+        FeldAuswahlSetzen(satz, b, static_cast<QComboBox*>(w)->currentIndex());
+        break;
+    case Feldart::Listentext:
+        FeldTextSetzen(satz, b, Bytes(static_cast<QComboBox*>(w)->currentText()));
+        break;
+    default:
+        FeldTextSetzen(satz, b, Bytes(static_cast<QLineEdit*>(w)->text()));
+        break;
     }
 }
 
@@ -255,9 +290,11 @@ void Satzeditor::laden() {
     for (std::size_t i = 0; i < m_dateien.size(); ++i) {
         std::vector<std::uint8_t>& p = m_puffer[i];
         std::fill(p.begin(), p.end(), std::uint8_t{0});
-        daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(), p.size());
+        daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(),
+                      p.size());
     }
-    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z) anzeigen(z, schluessel);
+    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z)
+        anzeigen(z, schluessel);
     nachLaden(schluessel);
 }
 
@@ -269,27 +306,32 @@ bool Satzeditor::speichern() {
         std::vector<std::uint8_t>& p = m_puffer[i];
         std::fill(p.begin(), p.end(), std::uint8_t{0});
         if (!m_dateien[i].ganzerSatz)
-            daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(), p.size());
+            daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(),
+                          p.size());
     }
     vorUebernehmen();
-    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z) uebernehmen(z, schluessel);
+    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z)
+        uebernehmen(z, schluessel);
     nachUebernehmen(schluessel);
     for (std::size_t i = 0; i < m_dateien.size(); ++i) {
         std::vector<std::uint8_t>& p = m_puffer[i];
-        if (!daten.zugriff(m_dateien[i].datei, kEinzelSchreiben, index(schluessel, static_cast<int>(i)), p.data(),
-                           p.size())) {
+        if (!daten.zugriff(m_dateien[i].datei, kEinzelSchreiben, index(schluessel, static_cast<int>(i)),
+                           p.data(), p.size())) {
             m_haupt.dialoge().eaFehler(this, daten.letzterFehler());
             return false;
         }
     }
     if (m_meldungTitel)
-        m_haupt.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(m_meldungText), DialogDienst::Knoepfe::OkAbbrechen);
+        m_haupt.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(m_meldungText),
+                                  DialogDienst::Knoepfe::OkAbbrechen);
     return true;
 }
 
 void Satzeditor::schliessen() {
-    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget())) fenster->close();
-    else close();
+    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        fenster->close();
+    else
+        close();
 }
 
 QWidget* Satzeditor::SpielerdatenOeffnen(TsysMainForm& haupt, std::int32_t spieler) {

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -46,6 +47,8 @@ public:
     // The control of table row i, and controls by their caption (n-th of equal captions).
     const std::vector<Feldbindung>& tabelle() const { return m_tabelle; }
     QWidget* steuerelement(int zeile) const { return m_steuerelemente.at(static_cast<std::size_t>(zeile)); }
+    // The label of table row i (nullptr for a check box, which carries its own caption).
+    QLabel* beschriftung(int zeile) const { return m_beschriftungen.at(static_cast<std::size_t>(zeile)); }
     QLineEdit* textfeld(const QString& label, int n = 0) const;
     QCheckBox* kontrollkasten(const QString& label, int n = 0) const;
     QComboBox* liste(const QString& label, int n = 0) const;
@@ -86,7 +89,9 @@ protected:
     // Player list items as screen text.
     QStringList spielerliste();
     // The grid of a layout group, to add controls that no table row drives.
-    QGridLayout* gruppenLayout(int gruppe) const { return m_gruppenLayouts.at(static_cast<std::size_t>(gruppe)); }
+    QGridLayout* gruppenLayout(int gruppe) const {
+        return m_gruppenLayouts.at(static_cast<std::size_t>(gruppe));
+    }
 
     // Index arguments of record file satz; by default the keys in order.
     virtual Index index(const std::vector<std::int32_t>& schluessel, int satz) const;
@@ -111,8 +116,7 @@ private:
     void leeren();
     void anzeigen(int zeile, const std::vector<std::int32_t>& schluessel);
     void uebernehmen(int zeile, const std::vector<std::int32_t>& schluessel);
-    template <typename W>
-    W* finden(const QString& label, int n) const;
+    template <typename W> W* finden(const QString& label, int n) const;
 
     TsysMainForm& m_haupt;
     std::vector<Satzdatei> m_dateien;
@@ -120,6 +124,7 @@ private:
     std::vector<Schluessel> m_schluessel;
     std::vector<Feldbindung> m_tabelle;
     std::vector<QWidget*> m_steuerelemente;
+    std::vector<QLabel*> m_beschriftungen;
     std::vector<QGridLayout*> m_gruppenLayouts;
     QVBoxLayout* m_layout = nullptr;
     QGridLayout* m_schluesselLayout = nullptr;

@@ -14,7 +14,8 @@ void NurBereicheGeaendert(const Bytes& vorher, const Bytes& nachher, std::size_t
     ASSERT_EQ(vorher.size(), nachher.size());
     std::vector<std::uint8_t> erlaubt(satzgroesse, 0);
     for (const Bereich& b : bereiche)
-        for (std::size_t i = 0; i < b.laenge; ++i) erlaubt.at(b.offset + i) |= b.bits;
+        for (std::size_t i = 0; i < b.laenge; ++i)
+            erlaubt.at(b.offset + i) |= b.bits;
     for (std::size_t i = 0; i < vorher.size(); ++i) {
         const bool imSatz = i / satzgroesse == nr;
         const std::uint8_t maske = imSatz ? erlaubt[i % satzgroesse] : 0;
@@ -32,6 +33,8 @@ QWidget* MenueOeffnen(Fensterumgebung& umgebung, const QStringList& pfad) {
     return liste.isEmpty() ? nullptr : liste.last()->widget();
 }
 
-void Tippen(QWidget* feld, const QString& text) { QTest::keyClicks(feld, text); }
+void Tippen(QWidget* feld, const QString& text) {
+    QTest::keyClicks(feld, text);
+}
 
 } // namespace quasaron::test

@@ -24,23 +24,21 @@ struct Bereich {
 };
 
 // A record of type S whose every byte is non-zero and differs from its neighbours.
-template <typename S>
-S Muster(int saat) {
+template <typename S> S Muster(int saat) {
     S s;
     auto* p = reinterpret_cast<std::uint8_t*>(&s);
-    for (std::size_t i = 0; i < sizeof(S); ++i) p[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(saat) * 31) % 251 + 1);
+    for (std::size_t i = 0; i < sizeof(S); ++i)
+        p[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(saat) * 31) % 251 + 1);
     return s;
 }
 
-template <typename S>
-Bytes AlsBytes(const std::vector<S>& saetze) {
+template <typename S> Bytes AlsBytes(const std::vector<S>& saetze) {
     Bytes b(saetze.size() * sizeof(S));
     if (!saetze.empty()) std::memcpy(b.data(), saetze.data(), b.size());
     return b;
 }
 
-template <typename S>
-S SatzAus(const Bytes& datei, std::size_t nr) {
+template <typename S> S SatzAus(const Bytes& datei, std::size_t nr) {
     S s;
     std::memcpy(&s, datei.data() + nr * sizeof(S), sizeof(S));
     return s;

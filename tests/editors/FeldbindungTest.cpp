@@ -18,7 +18,9 @@ struct Zahlfall {
     const char* angezeigt;           // text shown after loading the stored bytes
 };
 
-void PrintTo(const Zahlfall& f, std::ostream* os) { *os << '"' << f.text << "\" in " << f.breite; }
+void PrintTo(const Zahlfall& f, std::ostream* os) {
+    *os << '"' << f.text << "\" in " << f.breite;
+}
 
 class GanzzahlTest : public ::testing::TestWithParam<Zahlfall> {};
 
@@ -42,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, GanzzahlTest,
     ::testing::Values(Zahlfall{"300", 1, false, {44}, "44"}, Zahlfall{"-1", 1, false, {255}, "255"},
                       Zahlfall{"12abc", 1, false, {12}, "12"}, Zahlfall{"abc", 4, true, {0, 0, 0, 0}, "0"},
-                      Zahlfall{"", 2, false, {0, 0}, "0"}, Zahlfall{"  -5 ", 4, true, {0xFB, 0xFF, 0xFF, 0xFF}, "-5"},
-                      Zahlfall{"-5", 2, true, {0xFB, 0xFF}, "-5"}, Zahlfall{"70000", 2, false, {0x70, 0x11}, "4464"},
+                      Zahlfall{"", 2, false, {0, 0}, "0"},
+                      Zahlfall{"  -5 ", 4, true, {0xFB, 0xFF, 0xFF, 0xFF}, "-5"},
+                      Zahlfall{"-5", 2, true, {0xFB, 0xFF}, "-5"},
+                      Zahlfall{"70000", 2, false, {0x70, 0x11}, "4464"},
                       Zahlfall{"$ff", 1, false, {255}, "255"}, Zahlfall{"-12x", 4, true, {12, 0, 0, 0}, "12"},
                       Zahlfall{"2147483647", 4, true, {0xFF, 0xFF, 0xFF, 0x7F}, "2147483647"}));
 
@@ -61,7 +65,9 @@ struct Textfall {
     std::string gespeichert;
 };
 
-void PrintTo(const Textfall& f, std::ostream* os) { *os << '"' << f.eingabe << '"'; }
+void PrintTo(const Textfall& f, std::ostream* os) {
+    *os << '"' << f.eingabe << '"';
+}
 
 class TextTest : public ::testing::TestWithParam<Textfall> {};
 
@@ -74,14 +80,16 @@ TEST_P(TextTest, StripsCutsAndKeepsBytesBehindTheText) {
     EXPECT_EQ(satz[1], f.gespeichert.size());
     EXPECT_EQ(std::string(satz.begin() + 2, satz.begin() + 2 + static_cast<long>(f.gespeichert.size())),
               f.gespeichert);
-    for (std::size_t i = 2 + f.gespeichert.size(); i < satz.size(); ++i) EXPECT_EQ(satz[i], '#') << i;
+    for (std::size_t i = 2 + f.gespeichert.size(); i < satz.size(); ++i)
+        EXPECT_EQ(satz[i], '#') << i;
     EXPECT_EQ(satz[0], '#');
     EXPECT_EQ(FeldText(satz.data(), b), f.gespeichert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TextTest,
-                         ::testing::Values(Textfall{"ab", "ab"}, Textfall{"  ab  ", "ab"}, Textfall{"    ", ""},
-                                           Textfall{"abcdefgh", "abcde"}, Textfall{" a b ", "a b"}));
+                         ::testing::Values(Textfall{"ab", "ab"}, Textfall{"  ab  ", "ab"},
+                                           Textfall{"    ", ""}, Textfall{"abcdefgh", "abcde"},
+                                           Textfall{" a b ", "a b"}));
 
 TEST(Feldbindung, StoredLengthAboveMaximumShowsMaximum) {
     std::array<std::uint8_t, 7> satz{200, 'a', 'b', 'c', 'd', 'e', 'f'};
@@ -109,6 +117,28 @@ TEST(Feldbindung, BitChangesOnlyItsOwnBit) {
     }
 }
 
+TEST(Feldbindung, SwitchIsTickedWhenNotZeroAndStoresOneOrZero) {
+    const Feldbindung b = Schalterfeld("s", 0, 1, 0, 0);
+    const std::uint8_t gespeichert[] = {0, 1, 2, 255};
+    for (std::uint8_t g : gespeichert) {
+        std::array<std::uint8_t, 3> satz{7, g, 7};
+        EXPECT_EQ(FeldBit(satz.data(), b), g != 0);
+        FeldBitSetzen(satz.data(), b, FeldBit(satz.data(), b));
+        EXPECT_EQ(satz, (std::array<std::uint8_t, 3>{7, std::uint8_t(g != 0), 7}));
+    }
+}
+
+TEST(Feldbindung, SelectionCodeOfAWiderField) {
+    constexpr const char* eintraege[] = {"a", "b"};
+    const Feldbindung b = Auswahlfeld("a", 0, 0, eintraege, 16, Feldbindung::kBehalten, 0, 0, 4);
+    std::array<std::uint8_t, 4> satz{17, 0, 0, 0};
+    EXPECT_EQ(FeldAuswahl(satz.data(), b, 2), 1);
+    satz = {17, 0, 0, 1};
+    EXPECT_EQ(FeldAuswahl(satz.data(), b, 2), -1);
+    FeldAuswahlSetzen(satz.data(), b, 0);
+    EXPECT_EQ(satz, (std::array<std::uint8_t, 4>{16, 0, 0, 0}));
+}
+
 TEST(Feldbindung, SelectionCodes) {
     constexpr const char* eintraege[] = {"a", "b", "c"};
     const Feldbindung mitVersatz = Auswahlfeld("a", 0, 0, eintraege, 1, 0, 0, 0);
@@ -118,8 +148,8 @@ TEST(Feldbindung, SelectionCodes) {
         std::uint8_t gespeichert;
         int position;
     };
-    const Fall lesen[] = {{&mitVersatz, 0, -1}, {&mitVersatz, 1, 0}, {&mitVersatz, 3, 2}, {&mitVersatz, 4, -1},
-                          {&behalten, 0, 0},    {&behalten, 3, -1}};
+    const Fall lesen[] = {{&mitVersatz, 0, -1}, {&mitVersatz, 1, 0}, {&mitVersatz, 3, 2},
+                          {&mitVersatz, 4, -1}, {&behalten, 0, 0},   {&behalten, 3, -1}};
     for (const Fall& f : lesen) {
         std::uint8_t satz = f.gespeichert;
         EXPECT_EQ(FeldAuswahl(&satz, *f.b, 3), f.position) << int(f.gespeichert);

@@ -28,8 +28,10 @@ TEST(Konstruktionssuche, FirstExactNameOfThePlayer) {
         const char* such;
         std::int32_t k;
     };
-    const Fall faelle[] = {{1, "SAT", 2}, {2, "SAT", 1}, {2, "X", 2}, {1, "", 3}, {1, "SA", 0}, {2, "Y", 0}, {3, "SAT", 0}};
-    for (const Fall& f : faelle) EXPECT_EQ(KonstruktionSuchen(daten, zaehler, f.spieler, f.such), f.k) << f.such;
+    const Fall faelle[] = {{1, "SAT", 2}, {2, "SAT", 1}, {2, "X", 2},  {1, "", 3},
+                           {1, "SA", 0},  {2, "Y", 0},   {3, "SAT", 0}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KonstruktionSuchen(daten, zaehler, f.spieler, f.such), f.k) << f.such;
 }
 
 } // namespace

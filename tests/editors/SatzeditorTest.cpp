@@ -1,11 +1,11 @@
 #include "editors/Satzeditor.h"
 
-#include "EditorTestHilfe.h"
-#include "editors/player/TKontakteSatz.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/player/TKontakteSatz.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "EditorTestHilfe.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,7 +40,8 @@ TEST_F(SatzeditorTest, EachMenuChoiceOpensAnotherWindowAndClosingOneLeavesTheOth
         auto* a = qobject_cast<ui::Satzeditor*>(MenueOeffnen(umgebung, menue));
         auto* b = qobject_cast<ui::Satzeditor*>(MenueOeffnen(umgebung, menue));
         ASSERT_TRUE(a && b && a != b) << menue.last().toStdString();
-        const QString abbruch = a->knopf(QStringLiteral("&Abbruch")) ? QStringLiteral("&Abbruch") : QStringLiteral("Abbruch");
+        const QString abbruch =
+            a->knopf(QStringLiteral("&Abbruch")) ? QStringLiteral("&Abbruch") : QStringLiteral("Abbruch");
         QPointer<ui::Satzeditor> ersterZeiger(a), zweiterZeiger(b);
         a->schluesselfeld(0)->setText(QStringLiteral("1"));
         QTest::mouseClick(a->knopf(abbruch), Qt::LeftButton);
@@ -67,7 +68,8 @@ TEST_F(SatzeditorTest, EveryFieldAndListHasItsLabelAsBuddy) {
             if (qobject_cast<QComboBox*>(f->parentWidget())) continue;
             EXPECT_TRUE(mitLabel.contains(f)) << menue.last().toStdString();
         }
-        for (QComboBox* c : form->findChildren<QComboBox*>()) EXPECT_TRUE(mitLabel.contains(c));
+        for (QComboBox* c : form->findChildren<QComboBox*>())
+            EXPECT_TRUE(mitLabel.contains(c));
     }
 }
 
@@ -83,7 +85,8 @@ TEST_F(SatzeditorTest, SpielerdatenOfTheConstructionEditorOpensContactsOfItsPlay
     ASSERT_EQ(fenster.size(), 1);
     EXPECT_EQ(fenster[0]->textfeld(QStringLiteral("Vorname"))->text(), QStringLiteral("Vierter"));
 
-    for (int spieler : {0, 5, -1}) EXPECT_EQ(ui::Satzeditor::SpielerdatenOeffnen(umgebung.haupt(), spieler), nullptr);
+    for (int spieler : {0, 5, -1})
+        EXPECT_EQ(ui::Satzeditor::SpielerdatenOeffnen(umgebung.haupt(), spieler), nullptr);
     EXPECT_EQ(umgebung.fenster<ui::TdatKontakteForm>().size(), 1);
 }
 

@@ -44,7 +44,9 @@ TEST_F(SpielerlisteTest, RecordsBehindTheEndCountAsEmpty) {
     EXPECT_EQ(SpielerlisteLesen(daten, 3), (std::vector<std::string>{"1: Eins", "2: ???", "3: ???"}));
 }
 
-TEST_F(SpielerlisteTest, NoPlayersNoItems) { EXPECT_TRUE(SpielerlisteLesen(daten, 0).empty()); }
+TEST_F(SpielerlisteTest, NoPlayersNoItems) {
+    EXPECT_TRUE(SpielerlisteLesen(daten, 0).empty());
+}
 
 } // namespace
 } // namespace quasaron

@@ -1,8 +1,8 @@
 #include "editors/space/TdatKonstDatAeForm.h"
 
-#include "EditorTestHilfe.h"
 #include "editors/player/TSonstSatz.h"
 #include "editors/space/TKonstSatz.h"
+#include "EditorTestHilfe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +82,8 @@ TEST_F(KonstDatTest, FormHasItsPagesListsAndCurrentPlayer) {
     auto* seiten = form->findChild<QTabWidget*>();
     ASSERT_NE(seiten, nullptr);
     QStringList titel;
-    for (int i = 0; i < seiten->count(); ++i) titel << seiten->tabText(i);
+    for (int i = 0; i < seiten->count(); ++i)
+        titel << seiten->tabText(i);
     EXPECT_EQ(titel, (QStringList{"Daten", "Besonderheiten", "Tarnbezeichnung", "Rohstoffe"}));
     EXPECT_EQ(form->schluesselfeld(0)->text(), QStringLiteral("2"));
     EXPECT_TRUE(form->schluesselfeld(1)->text().isEmpty());
@@ -121,7 +122,8 @@ TEST_F(KonstDatTest, SaveWithoutChangeLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(k2(), v2);
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 3u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Konstruktion ändern/anlegen..."));
-    EXPECT_EQ(umgebung.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].text,
+              QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
     EXPECT_EQ(umgebung.dialoge.meldungen[0].knoepfe, ui::DialogDienst::Knoepfe::OkAbbrechen);
 }
 
@@ -142,7 +144,8 @@ TEST_F(KonstDatTest, SaveChangesOnlyTheShownFields) {
         if (f != form->schluesselfeld(0) && f != form->schluesselfeld(1) && f != form->suchfeld() &&
             f != volk()->lineEdit())
             f->setText(QStringLiteral("300"));
-    for (QCheckBox* c : form->findChildren<QCheckBox*>()) c->setChecked(!c->isChecked());
+    for (QCheckBox* c : form->findChildren<QCheckBox*>())
+        c->setChecked(!c->isChecked());
     feld("Name")->setText(QStringLiteral(" ab "));
     art()->setCurrentIndex(12);
     volk()->setCurrentIndex(-1);
@@ -150,8 +153,9 @@ TEST_F(KonstDatTest, SaveChangesOnlyTheShownFields) {
     speichern();
 
     const Bytes n1 = k1(), n2 = k2();
-    NurBereicheGeaendert(v1, n1, sizeof(TKonstSatz), 4,
-                         {{0, 3}, {8, 13}, {24, 17}, {44, 100}, {164, 4}, {172, 2}, {174, 1, 0x07}, {176, 4}});
+    NurBereicheGeaendert(
+        v1, n1, sizeof(TKonstSatz), 4,
+        {{0, 3}, {8, 13}, {24, 17}, {44, 100}, {164, 4}, {172, 2}, {174, 1, 0x07}, {176, 4}});
     NurBereicheGeaendert(v2, n2, sizeof(TKonst2Satz), 4, {{0, 4}, {256, 13}, {512, 2}});
     const TKonstSatz s = SatzAus<TKonstSatz>(n1, 4);
     EXPECT_EQ(s.Name.text(), "AB");
@@ -223,7 +227,8 @@ TEST_F(KonstDatTest, FailedWriteShowsTheErrorInsteadOfTheSuccessMessage) {
     speichern();
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
-    EXPECT_NE(umgebung.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
+    EXPECT_NE(umgebung.dialoge.meldungen[0].text,
+              QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
 }
 
 } // namespace

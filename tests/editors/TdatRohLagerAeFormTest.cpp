@@ -1,8 +1,8 @@
 #include "editors/player/TdatRohLagerAeForm.h"
 
-#include "EditorTestHilfe.h"
 #include "editors/player/Rohstoffnamen.h"
 #include "editors/player/TSonstSatz.h"
+#include "EditorTestHilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,8 @@ protected:
             saetze.push_back(s);
         }
         DateiSchreiben(datei(), AlsBytes(saetze));
-        form = qobject_cast<ui::TdatRohLagerAeForm*>(MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Rohstofflager"}));
+        form = qobject_cast<ui::TdatRohLagerAeForm*>(
+            MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Rohstofflager"}));
     }
     std::string datei() const { return verzeichnis + "SONST.REC"; }
     void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
@@ -42,7 +43,8 @@ TEST_F(RohLagerTest, ThirtyStoresLabelledWithTheRawMaterialNames) {
     for (int m = 1; m <= 30; ++m) {
         QLineEdit* f = form->textfeld(QString::fromUtf8(Rohstoffnamen[static_cast<std::size_t>(m)]));
         ASSERT_NE(f, nullptr) << m;
-        EXPECT_EQ(f->text(), m == 7 ? QStringLiteral("-5") : QString::number(s.Rohstofflager[m - 1].get())) << m;
+        EXPECT_EQ(f->text(), m == 7 ? QStringLiteral("-5") : QString::number(s.Rohstofflager[m - 1].get()))
+            << m;
     }
     EXPECT_NE(form->textfeld(QStringLiteral(">>DEFAULT(30)<<")), nullptr);
     EXPECT_EQ(form->textfeld(QStringLiteral(">>DEFAULT<<")), nullptr);

@@ -1,8 +1,8 @@
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 
-#include "EditorTestHilfe.h"
-#include "editors/player/TSonstSatz.h"
 #include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TSonstSatz.h"
+#include "EditorTestHilfe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

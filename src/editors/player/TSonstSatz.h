@@ -10,7 +10,7 @@
 namespace quasaron {
 
 struct TSonstSatz {
-    ShortString<20> Volksname;          // also the name in every player list
+    ShortString<20> Volksname; // also the name in every player list
     UInt8 frei21[3];
     Int32LE Credits;
     Int32LE CreditsArmeewertkonto;
@@ -19,12 +19,12 @@ struct TSonstSatz {
     UInt8 Volkswert;
     UInt8 Armeewert;
     UInt8 Zivilwert;
-    UInt8 Geortet[200];                 // towards player q at index q - 1: 1 = located
-    UInt8 Ruesterlaubnis[200];          // towards player q at index q - 1: 1 = present
-    UInt8 Beziehung[200];               // towards player q: 0 neutral, 1 friend, 2 enemy, 3 alliance
+    UInt8 Geortet[200];        // towards player q at index q - 1: 1 = located
+    UInt8 Ruesterlaubnis[200]; // towards player q at index q - 1: 1 = present
+    UInt8 Beziehung[200];      // towards player q: 0 neutral, 1 friend, 2 enemy, 3 alliance
     UInt8 frei643;
-    Int32LE Rohstofflager[30];          // store of raw material m at index m - 1
-    UInt8 ForschungVolkswert;           // research shares in percent
+    Int32LE Rohstofflager[30]; // store of raw material m at index m - 1
+    UInt8 ForschungVolkswert;  // research shares in percent
     UInt8 ForschungArmeewert;
     UInt8 ForschungZivilwert;
     UInt8 frei767;

@@ -19,9 +19,10 @@ namespace {
 enum { kKonst, kKonst2 };
 enum { kDaten, kBesonderheiten, kTarnbezeichnung, kRohstoffe };
 
-constexpr const char* kBesonderheiten1[8] = {"Kompensator", "Wartung", "Sonnenrückwandler", "KW-KA",
-                                             "ZGZ",         "TSG",     "D-GEN",             "Tarncodesender"};
-constexpr const char* kBesonderheiten2[8] = {"Virtuellbildner", "PTG", "FKS", "DTT", "KVR", "SZA", "TSE", "POX"};
+constexpr const char* kBesonderheiten1[8] = {"Kompensator", "Wartung", "Sonnenrückwandler", "KW-KA", "ZGZ",
+                                             "TSG",         "D-GEN",   "Tarncodesender"};
+constexpr const char* kBesonderheiten2[8] = {
+    "Virtuellbildner", "PTG", "FKS", "DTT", "KVR", "SZA", "TSE", "POX"};
 constexpr const char* kStatus[3] = {"Ist diese Konstruktion gekapert?", "Ist der KUP-Befehl möglich?",
                                     "Ist die Übergabe verboten?"};
 
@@ -46,27 +47,32 @@ std::vector<Feldbindung> Tabelle() {
         Ganzzahlfeld<UInt8>("LFG", kKonst, offsetof(K, LFG), kDaten, 2),
         Ganzzahlfeld<Int32LE>("Besatzung", kKonst, offsetof(K, Besatzung), kDaten, 2),
     };
-    for (int b = 1; b <= 3; ++b) t.push_back(Bitfeld(kStatus[b - 1], kKonst, offsetof(K, Status), b, kDaten, 3));
+    for (int b = 1; b <= 3; ++b)
+        t.push_back(Bitfeld(kStatus[b - 1], kKonst, offsetof(K, Status), b, kDaten, 3));
     t.push_back(Ganzzahlfeld<UInt8>("KUP-Volkswert", kKonst, offsetof(K, KUPVolkswert), kDaten, 3));
     t.push_back(Ganzzahlfeld<UInt8>("KUP-Armeewert", kKonst, offsetof(K, KUPArmeewert), kDaten, 3));
-    t.push_back(Ganzzahlfeld<UInt8>("%-Erhöhung bei FL-Kampf", kKonst, offsetof(K, ErhoehungFLKampf), kDaten, 3));
     t.push_back(
-        Ganzzahlfeld<UInt8>("Extraschaden bei FL-Kampf", kKonst, offsetof(K, ExtraschadenFLKampf), kDaten, 3));
+        Ganzzahlfeld<UInt8>("%-Erhöhung bei FL-Kampf", kKonst, offsetof(K, ErhoehungFLKampf), kDaten, 3));
+    t.push_back(Ganzzahlfeld<UInt8>("Extraschaden bei FL-Kampf", kKonst, offsetof(K, ExtraschadenFLKampf),
+                                    kDaten, 3));
 
     for (int b = 1; b <= 8; ++b)
-        t.push_back(Bitfeld(kBesonderheiten1[b - 1], kKonst, offsetof(K, Besonderheiten1), b, kBesonderheiten, 0));
+        t.push_back(
+            Bitfeld(kBesonderheiten1[b - 1], kKonst, offsetof(K, Besonderheiten1), b, kBesonderheiten, 0));
     for (int b = 1; b <= 8; ++b)
-        t.push_back(Bitfeld(kBesonderheiten2[b - 1], kKonst, offsetof(K, Besonderheiten2), b, kBesonderheiten, 1));
+        t.push_back(
+            Bitfeld(kBesonderheiten2[b - 1], kKonst, offsetof(K, Besonderheiten2), b, kBesonderheiten, 1));
 
     t.push_back(Textfeld("Bezeichnung", kKonst2, offsetof(K2, Bezeichnung), 255, kTarnbezeichnung, 0));
     t.push_back(Ganzzahlfeld<Int16LE>("Kampfwert", kKonst2, offsetof(K2, Kampfwert), kTarnbezeichnung, 0));
-    t.push_back(Listentextfeld("Volksbezeichnung", kKonst2, offsetof(K2, Volksbezeichnung), 255, kTarnbezeichnung, 0));
+    t.push_back(Listentextfeld("Volksbezeichnung", kKonst2, offsetof(K2, Volksbezeichnung), 255,
+                               kTarnbezeichnung, 0));
 
     // Raw materials 1 to 25 in columns of 10, 10 and 5.
     for (int m = 1; m <= 25; ++m)
         t.push_back(Ganzzahlfeld<Int32LE>(Rohstoffnamen[static_cast<std::size_t>(m)], kKonst,
-                                          offsetof(K, Rohstoffe) + 4 * static_cast<std::size_t>(m - 1), kRohstoffe,
-                                          (m - 1) / 10));
+                                          offsetof(K, Rohstoffe) + 4 * static_cast<std::size_t>(m - 1),
+                                          kRohstoffe, (m - 1) / 10));
     return t;
 }
 
@@ -83,8 +89,10 @@ QString Grossbuchstaben(const QString& text) {
 // Blanks stripped at both ends, then upper case.
 QString Suchform(const QString& text) {
     qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == QLatin1Char(' ')) ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' ')) --e;
+    while (a < e && text[a] == QLatin1Char(' '))
+        ++a;
+    while (e > a && text[e - 1] == QLatin1Char(' '))
+        --e;
     return Grossbuchstaben(text.mid(a, e - a));
 }
 
@@ -94,10 +102,13 @@ TdatKonstDatAeForm::TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("Konstruktionen ändern/anlegen"),
                  {{Datei::KONST, sizeof(TKonstSatz)}, {Datei::KONST2, sizeof(TKonst2Satz)}}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
-    schluesselHinzufuegen("Konstruktionsnr.", [](const TSpieldaten& s) { return s.Konstruktionsanzahl.get(); });
+    schluesselHinzufuegen("Konstruktionsnr.",
+                          [](const TSpieldaten& s) { return s.Konstruktionsanzahl.get(); });
     m_suche = schluesselgruppeFeld("Name");
     connect(m_suche, &QLineEdit::textChanged, this, [this] { suchen(); });
-    felderAufbauen({{"Daten", nullptr}, {"Besonderheiten", nullptr}, {"Tarnbezeichnung", nullptr},
+    felderAufbauen({{"Daten", nullptr},
+                    {"Besonderheiten", nullptr},
+                    {"Tarnbezeichnung", nullptr},
                     {"Rohstoffe", nullptr}},
                    Tabelle());
     QComboBox* volk = liste(QStringLiteral("Volksbezeichnung"));
