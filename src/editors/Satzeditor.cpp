@@ -283,9 +283,10 @@ void Satzeditor::uebernehmen(int zeile, const std::vector<std::int32_t>& schlues
 }
 
 void Satzeditor::laden() {
-    leeren();
     std::vector<std::int32_t> schluessel;
-    if (!schluesselLesen(schluessel)) return;
+    const bool imBereich = schluesselLesen(schluessel);
+    if (imBereich || !m_ausserBereichBehalten) leeren();
+    if (!imBereich) return;
     Zugriffsschicht& daten = m_haupt.zustand().daten();
     for (std::size_t i = 0; i < m_dateien.size(); ++i) {
         std::vector<std::uint8_t>& p = m_puffer[i];

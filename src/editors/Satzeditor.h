@@ -3,6 +3,12 @@
 // of a key loads it; "Speichern" reads the record again, overlays the fields the
 // editor shows and writes it back. Controls, layout, load and save are driven by
 // the editor's binding table; what is special to one editor goes into its hooks.
+//
+// An editor derives from Satzeditor, passes its record files to the constructor and
+// then, in its constructor: adds its keys (schluesselHinzufuegen, each with the count
+// that bounds it), builds its fields from its group and binding tables
+// (felderAufbauen), fills lists the table leaves empty (the player list), adds its
+// buttons, sets its save message and, when keyed by player, writes the current player.
 
 #include "editors/Feldbindung.h"
 #include "store/Zugriffsschicht.h"
@@ -84,6 +90,8 @@ protected:
         m_meldungTitel = titel;
         m_meldungText = text;
     }
+    // Keys out of range leave the controls as they are instead of emptying them.
+    void ausserBereichBehalten(bool behalten) { m_ausserBereichBehalten = behalten; }
     // Writes the current player (AktVersion.SpielerNr) into the first key, which loads it.
     void aktuellenSpielerEintragen();
     // Player list items as screen text.
@@ -128,6 +136,7 @@ private:
     std::vector<QGridLayout*> m_gruppenLayouts;
     QVBoxLayout* m_layout = nullptr;
     QGridLayout* m_schluesselLayout = nullptr;
+    bool m_ausserBereichBehalten = false;
     const char* m_meldungTitel = nullptr;
     const char* m_meldungText = nullptr;
 };

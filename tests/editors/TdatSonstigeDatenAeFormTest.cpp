@@ -125,7 +125,7 @@ TEST_F(SonstigeDatenTest, SpielerdatenOpensTheContactsOfTheShownPlayer) {
     }
 }
 
-TEST_F(SonstigeDatenTest, FailedWriteShowsTheSystemErrorAndWritesNoFurther) {
+TEST_F(SonstigeDatenTest, FailedWriteOfTheSecondFileShowsTheSystemError) {
     std::filesystem::remove(verzeichnis + "SONST2.REC");
     std::filesystem::create_directory(verzeichnis + "SONST2.REC");
     form->schluesselfeld(0)->setText(QStringLiteral("1"));
