@@ -1,6 +1,10 @@
 #include "app/Formulare.h"
 
 #include "app/TsysMainForm.h"
+#include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TdatRohLagerAeForm.h"
+#include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/space/TdatKonstDatAeForm.h"
 #include "store/TdatSpieldatenForm.h"
 
 namespace quasaron::ui {
@@ -16,6 +20,10 @@ void Registrieren(TsysMainForm& haupt, const char* name) {
 
 void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSpieldatenForm>(haupt, "TdatSpieldatenForm");
+    Registrieren<TdatKontakteForm>(haupt, "TdatKontakteForm");
+    Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
+    Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
+    Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
 }
 
 } // namespace quasaron::ui

@@ -1,0 +1,183 @@
+#include "editors/Feldbindung.h"
+
+#include "store/Bits.h"
+#include "store/LittleEndian.h"
+#include "store/Zahlen.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quasaron {
+
+std::size_t Feldbindung::bytes() const {
+    switch (art) {
+    case Feldart::Real:
+        return 8;
+    case Feldart::Text:
+    case Feldart::Listentext:
+        return static_cast<std::size_t>(breite) + 1;
+    default:
+        return static_cast<std::size_t>(breite);
+    }
+}
+
+Feldbindung Realfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte) {
+    Feldbindung b;
+    b.label = label;
+    b.art = Feldart::Real;
+    b.satz = satz;
+    b.offset = offset;
+    b.breite = 8;
+    b.gruppe = gruppe;
+    b.spalte = spalte;
+    return b;
+}
+
+Feldbindung Textfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte,
+                     int maxLaenge) {
+    Feldbindung b;
+    b.label = label;
+    b.art = Feldart::Text;
+    b.satz = satz;
+    b.offset = offset;
+    b.breite = n;
+    b.maxLaenge = maxLaenge;
+    b.gruppe = gruppe;
+    b.spalte = spalte;
+    return b;
+}
+
+Feldbindung Bitfeld(const char* label, int satz, std::size_t offset, int bit, int gruppe, int spalte,
+                    int breite) {
+    Feldbindung b;
+    b.label = label;
+    b.art = Feldart::Bit;
+    b.satz = satz;
+    b.offset = offset;
+    b.breite = breite;
+    b.bit = bit;
+    b.gruppe = gruppe;
+    b.spalte = spalte;
+    return b;
+}
+
+Feldbindung Schalterfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte) {
+    Feldbindung b = Bitfeld(label, satz, offset, 0, gruppe, spalte);
+    b.art = Feldart::Schalter;
+    return b;
+}
+
+Feldbindung Auswahlfeld(const char* label, int satz, std::size_t offset,
+                        std::span<const char* const> eintraege, int versatz, int leerCode, int gruppe,
+                        int spalte, int breite) {
+    Feldbindung b;
+    b.label = label;
+    b.art = Feldart::Auswahl;
+    b.satz = satz;
+    b.offset = offset;
+    b.breite = breite;
+    b.eintraege = eintraege;
+    b.versatz = versatz;
+    b.leerCode = leerCode;
+    b.gruppe = gruppe;
+    b.spalte = spalte;
+    return b;
+}
+
+Feldbindung Listentextfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte) {
+    Feldbindung b = Textfeld(label, satz, offset, n, gruppe, spalte);
+    b.art = Feldart::Listentext;
+    return b;
+}
+
+std::int64_t ZahlHolen(const std::uint8_t* p, int breite, bool vorzeichen) {
+    std::uint64_t roh = 0;
+    for (int i = 0; i < breite; ++i)
+        roh |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    if (vorzeichen && breite < 8 && (roh >> (8 * breite - 1)) & 1u) roh |= ~0ull << (8 * breite);
+    return static_cast<std::int64_t>(roh);
+}
+
+void ZahlAblegen(std::uint8_t* p, int breite, std::int64_t wert) {
+    const auto roh = static_cast<std::uint64_t>(wert);
+    for (int i = 0; i < breite; ++i)
+        p[i] = static_cast<std::uint8_t>(roh >> (8 * i));
+}
+
+std::string FeldText(const std::uint8_t* satz, const Feldbindung& b) {
+    const std::uint8_t* p = satz + b.offset;
+    switch (b.art) {
+    case Feldart::Ganzzahl:
+        return ZahlText(ZahlHolen(p, b.breite, b.vorzeichen));
+    case Feldart::Real: {
+        Float64LE r;
+        std::memcpy(&r, p, sizeof r);
+        return RealText(r.get());
+    }
+    case Feldart::Text:
+    case Feldart::Listentext: {
+        const std::size_t n = std::min<std::size_t>(p[0], static_cast<std::size_t>(b.breite));
+        return std::string(reinterpret_cast<const char*>(p + 1), n);
+    }
+    default:
+        return {};
+    }
+}
+
+void FeldTextSetzen(std::uint8_t* satz, const Feldbindung& b, std::string_view text) {
+    std::uint8_t* p = satz + b.offset;
+    switch (b.art) {
+    case Feldart::Ganzzahl:
+        ZahlAblegen(p, b.breite, FeldZahl(text));
+        break;
+    case Feldart::Real: {
+        Float64LE r;
+        r = FeldReal(text);
+        std::memcpy(p, &r, sizeof r);
+        break;
+    }
+    case Feldart::Text:
+    case Feldart::Listentext: {
+        const std::string_view t = Getrimmt(text);
+        const std::size_t n = std::min<std::size_t>(t.size(), static_cast<std::size_t>(b.breite));
+        p[0] = static_cast<std::uint8_t>(n);
+        if (n) std::memcpy(p + 1, t.data(), n);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool FeldBit(const std::uint8_t* satz, const Feldbindung& b) {
+    if (b.art == Feldart::Schalter) return satz[b.offset] != 0;
+    if (b.breite == 2)
+        return BitGesetzt(static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false)), b.bit);
+    return BitGesetzt(satz[b.offset], b.bit);
+}
+
+void FeldBitSetzen(std::uint8_t* satz, const Feldbindung& b, bool gesetzt) {
+    if (b.art == Feldart::Schalter) {
+        satz[b.offset] = gesetzt ? 1 : 0;
+        return;
+    }
+    if (b.breite == 2) {
+        auto wort = static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false));
+        gesetzt ? BitSetzen(wort, b.bit) : BitLoeschen(wort, b.bit);
+        ZahlAblegen(satz + b.offset, 2, wort);
+        return;
+    }
+    gesetzt ? BitSetzen(satz[b.offset], b.bit) : BitLoeschen(satz[b.offset], b.bit);
+}
+
+int FeldAuswahl(const std::uint8_t* satz, const Feldbindung& b, int anzahl) {
+    const std::int64_t position = ZahlHolen(satz + b.offset, b.breite, false) - b.versatz;
+    return position >= 0 && position < anzahl ? static_cast<int>(position) : -1;
+}
+
+void FeldAuswahlSetzen(std::uint8_t* satz, const Feldbindung& b, int position) {
+    if (position < 0 && b.leerCode == Feldbindung::kBehalten) return;
+    ZahlAblegen(satz + b.offset, b.breite, position < 0 ? b.leerCode : std::int64_t{b.versatz} + position);
+}
+
+} // namespace quasaron

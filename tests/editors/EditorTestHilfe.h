@@ -1,0 +1,57 @@
+#pragma once
+// Fixtures and checks shared by the editor window tests.
+
+#include "support/Fensterumgebung.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace quasaron::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Bytes of one record that a save may change: offset, length and the bits allowed.
+struct Bereich {
+    std::size_t offset;
+    std::size_t laenge;
+    std::uint8_t bits = 0xFF;
+};
+
+// A record of type S whose every byte is non-zero and differs from its neighbours.
+template <typename S> S Muster(int saat) {
+    S s;
+    auto* p = reinterpret_cast<std::uint8_t*>(&s);
+    for (std::size_t i = 0; i < sizeof(S); ++i)
+        p[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(saat) * 31) % 251 + 1);
+    return s;
+}
+
+template <typename S> Bytes AlsBytes(const std::vector<S>& saetze) {
+    Bytes b(saetze.size() * sizeof(S));
+    if (!saetze.empty()) std::memcpy(b.data(), saetze.data(), b.size());
+    return b;
+}
+
+template <typename S> S SatzAus(const Bytes& datei, std::size_t nr) {
+    S s;
+    std::memcpy(&s, datei.data() + nr * sizeof(S), sizeof(S));
+    return s;
+}
+
+// Every byte outside record nr is equal; inside it only the bits the ranges allow differ.
+void NurBereicheGeaendert(const Bytes& vorher, const Bytes& nachher, std::size_t satzgroesse, std::size_t nr,
+                          const std::vector<Bereich>& bereiche);
+
+// Opens a form through its menu entry ("Daten" menus enabled first); the newest window.
+QWidget* MenueOeffnen(Fensterumgebung& umgebung, const QStringList& pfad);
+
+// Types text into a field key by key (ASCII only).
+void Tippen(QWidget* feld, const QString& text);
+
+} // namespace quasaron::test

@@ -1,0 +1,235 @@
+#include "editors/space/TdatKonstDatAeForm.h"
+
+#include "editors/player/TSonstSatz.h"
+#include "editors/space/TKonstSatz.h"
+#include "EditorTestHilfe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quasaron::test {
+namespace {
+
+constexpr int kSpieler = 3, kKonstruktionen = 4;
+
+// Record of player q, construction k: every byte non-zero, shown fields as the form
+// shows them back (upper-case name, a type, a player-list item).
+TKonstSatz Konst(int q, int k) {
+    TKonstSatz s = Muster<TKonstSatz>(q * 10 + k);
+    const std::string namen[kKonstruktionen] = {"SAT", "Sat", "BIG", "SAT"};
+    s.Name.setzen(namen[k - 1]);
+    s.Konstruktionsart = static_cast<UInt8>(k);
+    s.Kampfwert = -1000 * k;
+    return s;
+}
+
+TKonst2Satz Konst2(int q, int k) {
+    TKonst2Satz s = Muster<TKonst2Satz>(q * 10 + k + 100);
+    s.Bezeichnung.setzen("Tarn " + std::to_string(k));
+    s.Volksbezeichnung.setzen(k == 2 ? "2: beta" : "1: Alpha");
+    s.Kampfwert = static_cast<std::int16_t>(-k);
+    return s;
+}
+
+class KonstDatTest : public ::testing::Test {
+protected:
+    KonstDatTest() {
+        verzeichnis = umgebung.versionEinrichten(Spielmasse{kSpieler, 1, 1, 1, 1, 1, kKonstruktionen}, 17, 2);
+        std::vector<TSonstSatz> sonst(3);
+        sonst[0].Volksname.setzen("Alpha");
+        sonst[1].Volksname.setzen("Beta");
+        DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(sonst));
+        std::vector<TKonstSatz> k1;
+        std::vector<TKonst2Satz> k2;
+        for (int q = 1; q <= kSpieler; ++q)
+            for (int k = 1; k <= kKonstruktionen; ++k) {
+                k1.push_back(Konst(q, k));
+                k2.push_back(Konst2(q, k));
+            }
+        DateiSchreiben(verzeichnis + "KONST.REC", AlsBytes(k1));
+        DateiSchreiben(verzeichnis + "KONST2.REC", AlsBytes(k2));
+        form = qobject_cast<ui::TdatKonstDatAeForm*>(
+            MenueOeffnen(umgebung, {"Daten", "Konstruktionen", "Konstruktionsdaten"}));
+    }
+    Bytes k1() const { return DateiBytes(verzeichnis + "KONST.REC"); }
+    Bytes k2() const { return DateiBytes(verzeichnis + "KONST2.REC"); }
+    void waehlen(int q, int k) {
+        form->schluesselfeld(0)->setText(QString::number(q));
+        form->schluesselfeld(1)->setText(QString::number(k));
+    }
+    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    QLineEdit* feld(const char* label, int n = 0) { return form->textfeld(QString::fromUtf8(label), n); }
+    QCheckBox* kasten(const char* label) { return form->kontrollkasten(QString::fromUtf8(label)); }
+    QComboBox* art() { return form->liste(QStringLiteral("Konstruktionsart")); }
+    QComboBox* volk() { return form->liste(QStringLiteral("Volksbezeichnung")); }
+
+    Fensterumgebung umgebung;
+    std::string verzeichnis;
+    ui::TdatKonstDatAeForm* form = nullptr;
+};
+
+TEST_F(KonstDatTest, FormHasItsPagesListsAndCurrentPlayer) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Konstruktionen ändern/anlegen"));
+    auto* seiten = form->findChild<QTabWidget*>();
+    ASSERT_NE(seiten, nullptr);
+    QStringList titel;
+    for (int i = 0; i < seiten->count(); ++i)
+        titel << seiten->tabText(i);
+    EXPECT_EQ(titel, (QStringList{"Daten", "Besonderheiten", "Tarnbezeichnung", "Rohstoffe"}));
+    EXPECT_EQ(form->schluesselfeld(0)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form->schluesselfeld(1)->text().isEmpty());
+    ASSERT_EQ(art()->count(), 13);
+    EXPECT_EQ(art()->itemText(0), QStringLiteral("Satellit"));
+    EXPECT_EQ(art()->itemText(12), QStringLiteral("Minenleger"));
+    EXPECT_EQ(volk()->count(), 3);
+    EXPECT_EQ(volk()->itemText(2), QStringLiteral("3: ???"));
+    EXPECT_EQ(feld("Name")->maxLength(), 5);
+    EXPECT_NE(feld("Plutonium"), nullptr);
+    EXPECT_EQ(feld(">>DEFAULT(26)<<"), nullptr);
+}
+
+TEST_F(KonstDatTest, LoadShowsBothRecordsOfTheKeys) {
+    waehlen(2, 3); // record (2 - 1) * 4 + 2 = 6
+    const TKonstSatz s = Konst(2, 3);
+    EXPECT_EQ(feld("Name")->text(), QStringLiteral("BIG"));
+    EXPECT_EQ(feld("Kampfwert")->text(), QStringLiteral("-3000"));
+    EXPECT_EQ(feld("HYF")->text(), QString::number(s.HYF.get()));
+    EXPECT_EQ(feld("Eisenerz")->text(), QString::number(s.Rohstoffe[0].get()));
+    EXPECT_EQ(art()->currentText(), QStringLiteral("Zerstörer"));
+    EXPECT_EQ(kasten("POX")->isChecked(), (s.Besonderheiten2 & 0x80) != 0);
+    EXPECT_EQ(kasten("Ist diese Konstruktion gekapert?")->isChecked(), (s.Status & 1) != 0);
+    EXPECT_EQ(feld("Bezeichnung")->text(), QStringLiteral("Tarn 3"));
+    EXPECT_EQ(feld("Kampfwert", 1)->text(), QStringLiteral("-3"));
+    EXPECT_EQ(volk()->currentText(), QStringLiteral("1: Alpha"));
+}
+
+TEST_F(KonstDatTest, SaveWithoutChangeLeavesBothFilesAsTheyWere) {
+    const Bytes v1 = k1(), v2 = k2();
+    for (int k : {1, 3, 4}) {
+        waehlen(3, k);
+        speichern();
+    }
+    EXPECT_EQ(k1(), v1);
+    EXPECT_EQ(k2(), v2);
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 3u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Konstruktion ändern/anlegen..."));
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].text,
+              QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].knoepfe, ui::DialogDienst::Knoepfe::OkAbbrechen);
+}
+
+TEST_F(KonstDatTest, DocumentedNormalisationsOfASave) {
+    // Construction 2: lower-case name "Sat", player-list text "2: beta" (matches "2: Beta").
+    waehlen(1, 2);
+    EXPECT_EQ(volk()->currentText(), QStringLiteral("2: Beta"));
+    speichern();
+    EXPECT_EQ(SatzAus<TKonstSatz>(k1(), 1).Name.text(), "SAT");
+    EXPECT_EQ(feld("Name")->text(), QStringLiteral("SAT"));
+    EXPECT_EQ(SatzAus<TKonst2Satz>(k2(), 1).Volksbezeichnung.text(), "2: Beta");
+}
+
+TEST_F(KonstDatTest, SaveChangesOnlyTheShownFields) {
+    const Bytes v1 = k1(), v2 = k2();
+    waehlen(2, 1); // record 4
+    for (QLineEdit* f : form->findChildren<QLineEdit*>())
+        if (f != form->schluesselfeld(0) && f != form->schluesselfeld(1) && f != form->suchfeld() &&
+            f != volk()->lineEdit())
+            f->setText(QStringLiteral("300"));
+    for (QCheckBox* c : form->findChildren<QCheckBox*>())
+        c->setChecked(!c->isChecked());
+    feld("Name")->setText(QStringLiteral(" ab "));
+    art()->setCurrentIndex(12);
+    volk()->setCurrentIndex(-1);
+    volk()->setEditText(QStringLiteral("  frei getippt "));
+    speichern();
+
+    const Bytes n1 = k1(), n2 = k2();
+    NurBereicheGeaendert(
+        v1, n1, sizeof(TKonstSatz), 4,
+        {{0, 3}, {8, 13}, {24, 17}, {44, 100}, {164, 4}, {172, 2}, {174, 1, 0x07}, {176, 4}});
+    NurBereicheGeaendert(v2, n2, sizeof(TKonst2Satz), 4, {{0, 4}, {256, 13}, {512, 2}});
+    const TKonstSatz s = SatzAus<TKonstSatz>(n1, 4);
+    EXPECT_EQ(s.Name.text(), "AB");
+    EXPECT_EQ(feld("Name")->text(), QStringLiteral("AB"));
+    EXPECT_EQ(s.Konstruktionsart, 13);
+    EXPECT_EQ(s.LFG, 44);
+    EXPECT_EQ(s.HYS.get(), 300);
+    EXPECT_EQ(s.Rohstoffe[24].get(), 300);
+    const TKonst2Satz s2 = SatzAus<TKonst2Satz>(n2, 4);
+    EXPECT_EQ(s2.Bezeichnung.text(), "300");
+    EXPECT_EQ(s2.Volksbezeichnung.text(), "frei getippt");
+    EXPECT_EQ(s2.Kampfwert.get(), 300);
+}
+
+TEST_F(KonstDatTest, TickingPoxChangesOnlyBitEightOfItsFlagByte) {
+    waehlen(1, 1);
+    const Bytes v1 = k1();
+    kasten("POX")->setChecked(!kasten("POX")->isChecked());
+    speichern();
+    NurBereicheGeaendert(v1, k1(), sizeof(TKonstSatz), 0, {{173, 1, 0x80}});
+    EXPECT_NE(v1[173], k1()[173]);
+}
+
+TEST_F(KonstDatTest, NoTypeAndUnknownPeopleAreStoredEmpty) {
+    TKonstSatz s = Konst(1, 1);
+    s.Konstruktionsart = 0;
+    TKonst2Satz s2 = Konst2(1, 1);
+    s2.Volksbezeichnung.setzen("9: Niemand");
+    Bytes d1 = k1(), d2 = k2();
+    std::memcpy(d1.data(), &s, sizeof s);
+    std::memcpy(d2.data(), &s2, sizeof s2);
+    DateiSchreiben(verzeichnis + "KONST.REC", d1);
+    DateiSchreiben(verzeichnis + "KONST2.REC", d2);
+    waehlen(1, 1);
+    EXPECT_EQ(art()->currentIndex(), -1);
+    EXPECT_TRUE(volk()->currentText().isEmpty());
+    speichern();
+    EXPECT_EQ(SatzAus<TKonstSatz>(k1(), 0).Konstruktionsart, 0);
+    EXPECT_EQ(SatzAus<TKonst2Satz>(k2(), 0).Volksbezeichnung.text(), "");
+}
+
+TEST_F(KonstDatTest, NameSearch) {
+    struct Fall {
+        const char* spieler;
+        const char* getippt;
+        const char* konstruktion; // "Konstruktionsnr." afterwards
+        const char* suchtext;     // search field afterwards
+        const char* name;         // "Name" on page "Daten"
+    };
+    const Fall faelle[] = {
+        {"2", "sat", "1", "SAT", "SAT"}, {"3", "  big", "3", "BIG", "BIG"}, {"2", "xyz", "", "xyz", ""},
+        {"2", "Sa", "", "Sa", ""},       {"7", "sat", "", "sat", ""},
+    };
+    for (const Fall& f : faelle) {
+        form->suchfeld()->clear();
+        waehlen(1, 4);
+        form->schluesselfeld(0)->setText(QString::fromLatin1(f.spieler));
+        Tippen(form->suchfeld(), QString::fromLatin1(f.getippt));
+        EXPECT_EQ(form->schluesselfeld(1)->text(), QString::fromLatin1(f.konstruktion)) << f.getippt;
+        EXPECT_EQ(form->suchfeld()->text(), QString::fromLatin1(f.suchtext)) << f.getippt;
+        EXPECT_EQ(feld("Name")->text(), QString::fromLatin1(f.name)) << f.getippt;
+    }
+}
+
+TEST_F(KonstDatTest, FailedWriteShowsTheErrorInsteadOfTheSuccessMessage) {
+    std::filesystem::remove(verzeichnis + "KONST2.REC");
+    std::filesystem::create_directory(verzeichnis + "KONST2.REC");
+    waehlen(1, 1);
+    speichern();
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_NE(umgebung.dialoge.meldungen[0].text,
+              QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
+}
+
+} // namespace
+} // namespace quasaron::test

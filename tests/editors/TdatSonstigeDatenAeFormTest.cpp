@@ -1,0 +1,139 @@
+#include "editors/player/TdatSonstigeDatenAeForm.h"
+
+#include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TSonstSatz.h"
+#include "EditorTestHilfe.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quasaron::test {
+namespace {
+
+// Stored records: every byte non-zero, the shown fields with values the form shows
+// back unchanged (two digits for "Volkswert", three for "Steuersatz").
+TSonstSatz Sonst(int n) {
+    TSonstSatz s = Muster<TSonstSatz>(n);
+    s.Volksname.setzen("Volk " + std::to_string(n));
+    s.Credits = -123456 * n;
+    s.Volkswert = 99;
+    s.Armeewert = 250;
+    s.Steuersatz = -42;
+    return s;
+}
+
+class SonstigeDatenTest : public ::testing::Test {
+protected:
+    SonstigeDatenTest() {
+        verzeichnis = umgebung.versionEinrichten(Spielmasse{4, 1, 1, 1, 1, 1, 1}, 17, 2);
+        std::vector<TSonstSatz> s1;
+        std::vector<TSonst2Satz> s2;
+        for (int n = 1; n <= 4; ++n) {
+            s1.push_back(Sonst(n));
+            s2.push_back(Muster<TSonst2Satz>(n + 10));
+        }
+        DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(s1));
+        DateiSchreiben(verzeichnis + "SONST2.REC", AlsBytes(s2));
+        form = qobject_cast<ui::TdatSonstigeDatenAeForm*>(
+            MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Sonstige Daten"}));
+    }
+    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    QLineEdit* feld(const char* label, int n = 0) { return form->textfeld(QString::fromUtf8(label), n); }
+
+    Fensterumgebung umgebung;
+    std::string verzeichnis;
+    ui::TdatSonstigeDatenAeForm* form = nullptr;
+};
+
+TEST_F(SonstigeDatenTest, OpensWithTheCurrentPlayerLoaded) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("sonstige Spielerdaten ändern"));
+    EXPECT_EQ(form->schluesselfeld(0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(feld("Volksname")->text(), QStringLiteral("Volk 2"));
+    EXPECT_EQ(feld("Credits")->text(), QStringLiteral("-246912"));
+    EXPECT_EQ(feld("Armeewert")->text(), QStringLiteral("250"));
+    const TSonst2Satz s2 = Muster<TSonst2Satz>(12);
+    EXPECT_EQ(feld("Credits (HST-Konto)")->text(), QString::number(s2.CreditsHSTKonto.get()));
+    EXPECT_EQ(feld("Volkswert")->maxLength(), 2);
+    EXPECT_EQ(feld("EVA Zähler")->maxLength(), 3);
+    EXPECT_EQ(feld("Volksname")->maxLength(), 20);
+}
+
+TEST_F(SonstigeDatenTest, SaveWithoutChangeLeavesBothFilesAsTheyWere) {
+    const Bytes v1 = DateiBytes(verzeichnis + "SONST.REC"), v2 = DateiBytes(verzeichnis + "SONST2.REC");
+    for (const char* n : {"1", "2", "3", "4"}) {
+        form->schluesselfeld(0)->setText(QString::fromLatin1(n));
+        speichern();
+    }
+    EXPECT_EQ(DateiBytes(verzeichnis + "SONST.REC"), v1);
+    EXPECT_EQ(DateiBytes(verzeichnis + "SONST2.REC"), v2);
+    EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
+}
+
+TEST_F(SonstigeDatenTest, SaveChangesOnlyTheShownFieldsOfThePlayer) {
+    const Bytes v1 = DateiBytes(verzeichnis + "SONST.REC"), v2 = DateiBytes(verzeichnis + "SONST2.REC");
+    form->schluesselfeld(0)->setText(QStringLiteral("3"));
+    for (QLineEdit* f : form->findChildren<QLineEdit*>())
+        if (f != form->schluesselfeld(0)) f->setText(QStringLiteral("77"));
+    feld("Volksname")->setText(QStringLiteral("  Neues Volk  "));
+    feld("Armeewert")->setText(QStringLiteral("300"));
+    feld("Credits (BVK)")->setText(QStringLiteral("-1"));
+    speichern();
+
+    const Bytes n1 = DateiBytes(verzeichnis + "SONST.REC"), n2 = DateiBytes(verzeichnis + "SONST2.REC");
+    NurBereicheGeaendert(v1, n1, sizeof(TSonstSatz), 2,
+                         {{0, 21}, {24, 16}, {40, 3}, {764, 3}, {768, 12}, {780, 1}, {784, 4}});
+    NurBereicheGeaendert(v2, n2, sizeof(TSonst2Satz), 2, {{12, 16}});
+    const TSonstSatz s = SatzAus<TSonstSatz>(n1, 2);
+    EXPECT_EQ(s.Volksname.text(), "Neues Volk");
+    EXPECT_EQ(s.Armeewert, 44);
+    EXPECT_EQ(s.ForschungZivilwert, 77);
+    EXPECT_EQ(s.CreditsSonderkonto.get(), 77);
+    EXPECT_EQ(SatzAus<TSonst2Satz>(n2, 2).CreditsBVK.get(), -1);
+}
+
+TEST_F(SonstigeDatenTest, KeyAboveThePlayerCountShowsNothingAndSavesNothing) {
+    const Bytes v1 = DateiBytes(verzeichnis + "SONST.REC");
+    form->schluesselfeld(0)->setText(QStringLiteral("5"));
+    EXPECT_TRUE(feld("Volksname")->text().isEmpty());
+    EXPECT_TRUE(feld("Zivilwert", 1)->text().isEmpty());
+    feld("Credits")->setText(QStringLiteral("1"));
+    speichern();
+    EXPECT_EQ(DateiBytes(verzeichnis + "SONST.REC"), v1);
+}
+
+TEST_F(SonstigeDatenTest, SpielerdatenOpensTheContactsOfTheShownPlayer) {
+    struct Fall {
+        const char* spieler;
+        bool oeffnet;
+    };
+    const Fall faelle[] = {{"3", true}, {"4", true}, {"5", false}, {"0", false}, {"", false}};
+    for (const Fall& f : faelle) {
+        const auto vorher = umgebung.fenster<ui::TdatKontakteForm>().size();
+        form->schluesselfeld(0)->setText(QString::fromLatin1(f.spieler));
+        QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+        const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
+        ASSERT_EQ(kontakte.size(), vorher + (f.oeffnet ? 1 : 0)) << f.spieler;
+        if (f.oeffnet) {
+            EXPECT_EQ(kontakte.last()->schluesselfeld(0)->text(), QString::fromLatin1(f.spieler));
+        }
+    }
+}
+
+TEST_F(SonstigeDatenTest, FailedWriteOfTheSecondFileShowsTheSystemError) {
+    std::filesystem::remove(verzeichnis + "SONST2.REC");
+    std::filesystem::create_directory(verzeichnis + "SONST2.REC");
+    form->schluesselfeld(0)->setText(QStringLiteral("1"));
+    speichern();
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("SONST2.REC")));
+}
+
+} // namespace
+} // namespace quasaron::test
