@@ -1,5 +1,7 @@
 #include "editors/Satzeditor.h"
 
+#include "editors/Eingabegrenze.h"
+
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
 #include "editors/Spielerliste.h"
@@ -119,7 +121,7 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         }
         default: {
             auto* feld = new QLineEdit(ort);
-            if (b.maxLaenge > 0) feld->setMaxLength(b.maxLaenge);
+            if (b.maxLaenge > 0) feld->setValidator(new Eingabegrenze(b.maxLaenge, feld));
             element = feld;
             break;
         }

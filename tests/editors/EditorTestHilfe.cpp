@@ -1,5 +1,9 @@
 #include "EditorTestHilfe.h"
 
+#include "editors/Eingabegrenze.h"
+
+#include <QLineEdit>
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +39,11 @@ QWidget* MenueOeffnen(Fensterumgebung& umgebung, const QStringList& pfad) {
 
 void Tippen(QWidget* feld, const QString& text) {
     QTest::keyClicks(feld, text);
+}
+
+int EingabeMaximum(const QLineEdit* feld) {
+    const auto* grenze = qobject_cast<const ui::Eingabegrenze*>(feld->validator());
+    return grenze ? grenze->maximum() : -1;
 }
 
 } // namespace quasaron::test

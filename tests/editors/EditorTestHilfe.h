@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace quasaron::test {
@@ -50,6 +51,9 @@ void NurBereicheGeaendert(const Bytes& vorher, const Bytes& nachher, std::size_t
 
 // Opens a form through its menu entry ("Daten" menus enabled first); the newest window.
 QWidget* MenueOeffnen(Fensterumgebung& umgebung, const QStringList& pfad);
+
+// Characters that can be typed into the field, or -1 when unlimited.
+int EingabeMaximum(const QLineEdit* feld);
 
 // Types text into a field key by key (ASCII only).
 void Tippen(QWidget* feld, const QString& text);

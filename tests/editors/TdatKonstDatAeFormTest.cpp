@@ -92,7 +92,7 @@ TEST_F(KonstDatTest, FormHasItsPagesListsAndCurrentPlayer) {
     EXPECT_EQ(art()->itemText(12), QStringLiteral("Minenleger"));
     EXPECT_EQ(volk()->count(), 3);
     EXPECT_EQ(volk()->itemText(2), QStringLiteral("3: ???"));
-    EXPECT_EQ(feld("Name")->maxLength(), 5);
+    EXPECT_EQ(EingabeMaximum(feld("Name")), 5);
     EXPECT_NE(feld("Plutonium"), nullptr);
     EXPECT_EQ(feld(">>DEFAULT(26)<<"), nullptr);
 }

@@ -59,9 +59,9 @@ TEST_F(SonstigeDatenTest, OpensWithTheCurrentPlayerLoaded) {
     EXPECT_EQ(feld("Armeewert")->text(), QStringLiteral("250"));
     const TSonst2Satz s2 = Muster<TSonst2Satz>(12);
     EXPECT_EQ(feld("Credits (HST-Konto)")->text(), QString::number(s2.CreditsHSTKonto.get()));
-    EXPECT_EQ(feld("Volkswert")->maxLength(), 2);
-    EXPECT_EQ(feld("EVA Zähler")->maxLength(), 3);
-    EXPECT_EQ(feld("Volksname")->maxLength(), 20);
+    EXPECT_EQ(EingabeMaximum(feld("Volkswert")), 2);
+    EXPECT_EQ(EingabeMaximum(feld("EVA Zähler")), 3);
+    EXPECT_EQ(EingabeMaximum(feld("Volksname")), 20);
 }
 
 TEST_F(SonstigeDatenTest, SaveWithoutChangeLeavesBothFilesAsTheyWere) {
@@ -133,6 +133,27 @@ TEST_F(SonstigeDatenTest, FailedWriteOfTheSecondFileShowsTheSystemError) {
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("SONST2.REC")));
+}
+
+// The input limits hold for typing only: stored values wider than a field's limit are
+// shown whole and a save without change keeps them.
+TEST_F(SonstigeDatenTest, StoredValuesWiderThanTheInputLimitSurviveASave) {
+    std::vector<TSonstSatz> s1;
+    for (int n = 1; n <= 4; ++n) s1.push_back(Sonst(n));
+    s1[1].Volkswert = 150;
+    s1[1].Steuersatz = -1000;
+    DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(s1));
+    const Bytes vorher = DateiBytes(verzeichnis + "SONST.REC");
+    form->schluesselfeld(0)->setText(QStringLiteral("1"));
+    form->schluesselfeld(0)->setText(QStringLiteral("2"));
+    EXPECT_EQ(feld("Volkswert")->text(), QStringLiteral("150"));
+    EXPECT_EQ(feld("Steuersatz")->text(), QStringLiteral("-1000"));
+    speichern();
+    EXPECT_EQ(DateiBytes(verzeichnis + "SONST.REC"), vorher);
+
+    feld("Volkswert")->clear();
+    Tippen(feld("Volkswert"), QStringLiteral("123"));
+    EXPECT_EQ(feld("Volkswert")->text(), QStringLiteral("12")) << "the third character is refused";
 }
 
 } // namespace
