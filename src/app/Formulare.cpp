@@ -1,6 +1,7 @@
 #include "app/Formulare.h"
 
 #include "app/TsysMainForm.h"
+#include "checker/TaktZugDateiPruefenForm.h"
 #include "store/TdatSpieldatenForm.h"
 
 namespace quasaron::ui {
@@ -16,6 +17,7 @@ void Registrieren(TsysMainForm& haupt, const char* name) {
 
 void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSpieldatenForm>(haupt, "TdatSpieldatenForm");
+    Registrieren<TaktZugDateiPruefenForm>(haupt, "TaktZugDateiPruefenForm");
 }
 
 } // namespace quasaron::ui
