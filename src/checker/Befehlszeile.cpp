@@ -37,12 +37,12 @@ std::string_view ParameterFeld(std::string_view zeile, int k) {
     return {};
 }
 
-Parameterfelder::Parameterfelder(std::string_view zeile) {
-    const Parametertext p = Parameter(zeile);
+Parameterfelder::Parameterfelder(std::string zeile) : m_zeile(std::move(zeile)) {
+    const Parametertext p = Parameter(m_zeile);
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < p.grenze; ++i) {
         if (i == p.text.size() || p.text[i] == ',') {
-            m_felder.push_back(p.text.substr(anfang, i - anfang));
+            m_felder.push_back({anfang, i - anfang});
             anfang = i + 1;
         }
     }
@@ -50,7 +50,9 @@ Parameterfelder::Parameterfelder(std::string_view zeile) {
 
 std::string_view Parameterfelder::feld(int k) const {
     if (k < 1 || k > anzahl()) return {};
-    return m_felder[static_cast<std::size_t>(k - 1)];
+    const Bereich& b = m_felder[static_cast<std::size_t>(k - 1)];
+    if (b.laenge == 0) return {};
+    return std::string_view(m_zeile).substr(4 + b.anfang, b.laenge);
 }
 
 Zahlwert NumerischerWert(std::string_view feld) {

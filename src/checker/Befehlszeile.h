@@ -25,15 +25,20 @@ inline std::string_view Befehlscode(std::string_view zeile) { return zeile.subst
 std::string_view ParameterFeld(std::string_view zeile, int k);
 
 // Cuts the parameter text of a line into its fields once, for callers that walk many
-// fields of one line; feld(k) equals ParameterFeld(zeile, k).
+// fields of one line; feld(k) equals ParameterFeld(zeile, k). Keeps its own copy of
+// the line.
 class Parameterfelder {
 public:
-    explicit Parameterfelder(std::string_view zeile);
+    explicit Parameterfelder(std::string zeile);
     std::string_view feld(int k) const;
     int anzahl() const { return static_cast<int>(m_felder.size()); }
 
 private:
-    std::vector<std::string_view> m_felder;
+    struct Bereich {
+        std::size_t anfang, laenge;
+    };
+    std::string m_zeile;
+    std::vector<Bereich> m_felder;
 };
 
 // The numeric value of a field: whether it is a valid 32-bit integer, and the value

@@ -15,7 +15,7 @@ struct Zeilenfelder {
     std::string_view zeile;
     Parameterfelder felder;
     Parameterfelder mitEnde;
-    explicit Zeilenfelder(std::string_view z) : zeile(z), felder(z), mitEnde(std::string(z) + ",#") {}
+    explicit Zeilenfelder(std::string_view z) : zeile(z), felder(std::string(z)), mitEnde(std::string(z) + ",#") {}
     std::string_view feld(int k) const { return felder.feld(k); }
     bool endeBei(int k) const { return mitEnde.feld(k) == "#"; }
 };

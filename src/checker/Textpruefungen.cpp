@@ -77,7 +77,7 @@ Mehrfachergebnis Mehrfachbefehle(const std::vector<std::string>& zeilen, const G
     for (const std::string& z : zeilen) {
         std::string s = z + ",#ENDE#";
         if (s.size() > 255) s.resize(255);
-        const Parameterfelder felder(s);
+        const Parameterfelder felder(std::move(s));
         bool erledigt = false;
         // Fields behind the last one are empty: neither a marker nor the end mark, up to k = 999.
         for (int k = 1; k <= felder.anzahl() && k <= 999; ++k) {
