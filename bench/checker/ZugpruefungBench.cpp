@@ -40,29 +40,69 @@ TSpieldaten Spielwerte() {
 // repeated keys stays the same.
 std::string Zugdatei(int n) {
     std::mt19937 zufall(4711);
-    const auto z = [&](int von, int bis) { return std::to_string(std::uniform_int_distribution<int>(von, bis)(zufall)); };
+    const auto z = [&](int von, int bis) {
+        return std::to_string(std::uniform_int_distribution<int>(von, bis)(zufall));
+    };
     const int flotten = n / 25, galaxien = n / 1000;
     const auto planet = [&] { return z(1, galaxien) + "," + z(1, 30) + "," + z(1, 12); };
     std::string inhalt;
     for (int i = 0; i < n; ++i) {
         std::string zeile;
         switch (i % 20) {
-        case 0: case 1: case 2: zeile = "LFG " + z(1, flotten) + ",N,O,SOL" + z(1, 9) + ",K" + z(1, 9); break;
-        case 3: case 4: zeile = "RQE " + planet() + "," + z(1, 500); break;
-        case 5: case 6: zeile = "RFW " + z(1, flotten) + "," + z(1, flotten) + ",KRZ" + z(1, 40) + ",JAG" + z(1, 9) + ",A"; break;
-        case 7: zeile = "LFZ " + z(1, flotten) + "," + z(1, flotten); break;
-        case 8: zeile = "afa " + z(1, 120); break;
-        case 9: zeile = "TRV " + z(1, 25) + "," + z(1, 5000) + "," + planet(); break;
-        case 10: zeile = "GPN " + planet() + ",neue  welt " + z(1, 99); break;
-        case 11: zeile = "HYF " + z(1, flotten) + ",S," + z(1, 250) + "," + z(1, 250); break;
-        case 12: zeile = "BFA " + planet() + "," + z(1, flotten); break;
-        case 13: zeile = "UCS " + z(1, 3000) + "," + z(1, 50); break;
-        case 14: zeile = "TRS " + z(1, 25) + "," + z(1, 4000) + "," + z(1, 50); break;
-        case 15: zeile = "RSW " + z(1, flotten) + "," + z(1, 50) + ",KRZ" + z(1, 40) + "," + z(1, 250) + "," + z(1, 250); break;
-        case 16: zeile = "SP2 1," + z(1, flotten) + "," + planet() + "," + z(1, 900) + ",GT"; break;
-        case 17: zeile = "ZKU " + planet() + "," + z(1, 100) + "  "; break;
-        case 18: zeile = "XYZ " + z(1, 9); break;
-        default: zeile = "RBV"; break;
+        case 0:
+        case 1:
+        case 2:
+            zeile = "LFG " + z(1, flotten) + ",N,O,SOL" + z(1, 9) + ",K" + z(1, 9);
+            break;
+        case 3:
+        case 4:
+            zeile = "RQE " + planet() + "," + z(1, 500);
+            break;
+        case 5:
+        case 6:
+            zeile =
+                "RFW " + z(1, flotten) + "," + z(1, flotten) + ",KRZ" + z(1, 40) + ",JAG" + z(1, 9) + ",A";
+            break;
+        case 7:
+            zeile = "LFZ " + z(1, flotten) + "," + z(1, flotten);
+            break;
+        case 8:
+            zeile = "afa " + z(1, 120);
+            break;
+        case 9:
+            zeile = "TRV " + z(1, 25) + "," + z(1, 5000) + "," + planet();
+            break;
+        case 10:
+            zeile = "GPN " + planet() + ",neue  welt " + z(1, 99);
+            break;
+        case 11:
+            zeile = "HYF " + z(1, flotten) + ",S," + z(1, 250) + "," + z(1, 250);
+            break;
+        case 12:
+            zeile = "BFA " + planet() + "," + z(1, flotten);
+            break;
+        case 13:
+            zeile = "UCS " + z(1, 3000) + "," + z(1, 50);
+            break;
+        case 14:
+            zeile = "TRS " + z(1, 25) + "," + z(1, 4000) + "," + z(1, 50);
+            break;
+        case 15:
+            zeile = "RSW " + z(1, flotten) + "," + z(1, 50) + ",KRZ" + z(1, 40) + "," + z(1, 250) + "," +
+                    z(1, 250);
+            break;
+        case 16:
+            zeile = "SP2 1," + z(1, flotten) + "," + planet() + "," + z(1, 900) + ",GT";
+            break;
+        case 17:
+            zeile = "ZKU " + planet() + "," + z(1, 100) + "  ";
+            break;
+        case 18:
+            zeile = "XYZ " + z(1, 9);
+            break;
+        default:
+            zeile = "RBV";
+            break;
         }
         if (i % 500 == 0) zeile = "EFR " + planet() + ",10,*2";
         inhalt += zeile + "\r\n";
@@ -72,8 +112,8 @@ std::string Zugdatei(int n) {
 
 std::string SyntaxDef() {
     std::string bytes;
-    for (const char* c : {"LFG", "RQE", "RFW", "LFZ", "AFA", "TRV", "GPN", "HYF", "BFA", "UCS", "TRS", "RSW", "SP2",
-                          "ZKU", "RBV", "EFR"}) {
+    for (const char* c : {"LFG", "RQE", "RFW", "LFZ", "AFA", "TRV", "GPN", "HYF", "BFA", "UCS", "TRS", "RSW",
+                          "SP2", "ZKU", "RBV", "EFR"}) {
         std::string satz(81, '\0');
         satz[0] = 3;
         satz.replace(1, 3, c);
@@ -82,11 +122,12 @@ std::string SyntaxDef() {
     return bytes;
 }
 
-double Sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+double Sekunden(Uhr::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // The best of several runs.
-template <typename F>
-double Messen(int wiederholungen, F&& f) {
+template <typename F> double Messen(int wiederholungen, F&& f) {
     double best = 1e30;
     for (int i = 0; i < wiederholungen; ++i) {
         const auto start = Uhr::now();
@@ -107,7 +148,8 @@ int main(int argc, char** argv) {
     const TSpieldaten spieldaten = Spielwerte();
 
     // The version directory and settings for the run on disk.
-    const auto wurzel = std::filesystem::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
+    const auto wurzel =
+        std::filesystem::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(wurzel);
     const std::string verzeichnis = wurzel.string() + kTrenner;
     std::string konst;
@@ -133,7 +175,8 @@ int main(int argc, char** argv) {
         e.zugdatei = zug;
         e.syntaxDef = SyntaxDef();
         e.kontext.spieldaten = spieldaten;
-        e.kontext.istKonstruktion = Konstruktionssuche(daten, version.SpielerNr, spieldaten.Konstruktionsanzahl);
+        e.kontext.istKonstruktion =
+            Konstruktionssuche(daten, version.SpielerNr, spieldaten.Konstruktionsanzahl);
         std::size_t befunde = 0;
         zeit[g][0] = Messen(wiederholungen, [&] { befunde = Pruefungslauf(e).befunde.size(); });
 

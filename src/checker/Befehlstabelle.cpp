@@ -57,7 +57,8 @@ constexpr Befehlsregel kTabelle[] = {
       {Galaxie, Sonne, Planet, Menge}, Genau, 4),
     R("RFK", {Raumer, Galaxie, Sonne, Planet}, Keine, 0, kKonstruktionsliste),
     R("RFO RMS ROS RRB RRH RWP ZEV ZFK ZMB ZOS ZPL ZRB ZRH ZRQ ZWE RUP ZUP RCL ZCL EF1 RAZ ZAZ RAK ZAK RRL "
-      "ZRL RCF ZCF RWF ZWF RWS ZWS RTG ZTG RFZ ZFZ ZPO RGE ZGE GEN EKO ROP ZOP RCU ZCU RRP ZRP RRZ ZRZ ZES ZVZ "
+      "ZRL RCF ZCF RWF ZWF RWS ZWS RTG ZTG RFZ ZFZ ZPO RGE ZGE GEN EKO ROP ZOP RCU ZCU RRP ZRP RRZ ZRZ ZES "
+      "ZVZ "
       "RVZ RKV ZKV RVM ZVM RVW ZVW ROR ZOR",
       {Galaxie, Sonne, Planet}, Genau, 3),
     R("BCA BRA", {Galaxie, Sonne, Planet}, Feldregel::Mindestens, 3),
@@ -95,7 +96,9 @@ constexpr Befehlsregel kTabelle[] = {
     R("TSG", {Raumer, Spieler, XYmax, XYmax}, Genau, 4),
     R("TZA", {Galaxie, Galaxie}, Genau, 2),
     R("UCF", {Menge, Abteilung4}, Genau, 2),
-    R("UCS \x9A" "FK", {Menge, Spieler}, Genau, 2),
+    R("UCS \x9A"
+      "FK",
+      {Menge, Spieler}, Genau, 2),
     R("UFS", {Projekt, Spieler}, Genau, 2),
     R("UKS", {KonstNr, Spieler}, Genau, 2),
     R("UPS", {Galaxie, Sonne, Planet, Spieler}, Genau, 4),
@@ -147,7 +150,9 @@ std::vector<Eintrag> IndexAufbauen() {
 
 } // namespace
 
-std::span<const Befehlsregel> Befehlstabelle() { return kTabelle; }
+std::span<const Befehlsregel> Befehlstabelle() {
+    return kTabelle;
+}
 
 const Befehlsregel* BefehlSuchen(std::string_view code) {
     static const std::vector<Eintrag> index = IndexAufbauen();

@@ -40,13 +40,13 @@ enum class Feldregel : std::uint8_t {
 // Special rules of single rows, combined as bits.
 enum Sonderregel : std::uint16_t {
     kOhneSonderregel = 0,
-    kZweiFlotten = 1 << 0,      // D: first and second fleet differ
-    kProzentsumme = 1 << 1,     // P: the three percentages add up to 100 at most
-    kHyperflug = 1 << 2,        // F: HYF, mode flag and coordinate pairs
-    kHypersprung = 1 << 3,      // S: HYS, target sector or mode flag
-    kBewegung = 1 << 4,         // L: LFG, movement steps
+    kZweiFlotten = 1 << 0,        // D: first and second fleet differ
+    kProzentsumme = 1 << 1,       // P: the three percentages add up to 100 at most
+    kHyperflug = 1 << 2,          // F: HYF, mode flag and coordinate pairs
+    kHypersprung = 1 << 3,        // S: HYS, target sector or mode flag
+    kBewegung = 1 << 4,           // L: LFG, movement steps
     kKonstruktionsliste = 1 << 5, // K: RFK, RFW, SFA
-    kSpionage = 1 << 6,         // E: SP1, SP2
+    kSpionage = 1 << 6,           // E: SP1, SP2
 };
 
 struct Befehlsregel {
@@ -61,10 +61,11 @@ struct Befehlsregel {
     constexpr Befehlsregel() = default;
     constexpr Befehlsregel(std::string_view c, std::initializer_list<Spalte> s, Feldregel r, int n,
                            std::uint16_t sr = kOhneSonderregel, Parameterart opt = Parameterart::Menge)
-        : codes(c), anzahl(static_cast<std::uint8_t>(s.size())), feldregel(r), felder(static_cast<std::uint8_t>(n)),
-          sonder(sr), optional(opt) {
+        : codes(c), anzahl(static_cast<std::uint8_t>(s.size())), feldregel(r),
+          felder(static_cast<std::uint8_t>(n)), sonder(sr), optional(opt) {
         std::size_t i = 0;
-        for (const Spalte& x : s) spalten[i++] = x;
+        for (const Spalte& x : s)
+            spalten[i++] = x;
     }
 };
 

@@ -81,7 +81,8 @@ std::vector<std::string> ZeilenTeilen(std::string_view inhalt) {
 std::string ZeilenVerbinden(const std::vector<std::string>& zeilen) {
     if (zeilen.empty()) return "\r\n";
     std::size_t groesse = 0;
-    for (const auto& z : zeilen) groesse += z.size() + 2;
+    for (const auto& z : zeilen)
+        groesse += z.size() + 2;
     std::string inhalt;
     inhalt.reserve(groesse);
     for (const auto& z : zeilen) {

@@ -14,10 +14,14 @@ namespace quasaron {
 inline constexpr std::size_t kZeilenpuffer = 250;
 
 // The first 250 characters of a line.
-inline std::string_view Pruefzeile(std::string_view zeile) { return zeile.substr(0, kZeilenpuffer); }
+inline std::string_view Pruefzeile(std::string_view zeile) {
+    return zeile.substr(0, kZeilenpuffer);
+}
 
 // The first three characters (fewer on a shorter line).
-inline std::string_view Befehlscode(std::string_view zeile) { return zeile.substr(0, 3); }
+inline std::string_view Befehlscode(std::string_view zeile) {
+    return zeile.substr(0, 3);
+}
 
 // Field k (from 1) of the parameters: the first four characters are dropped and one
 // comma appended; field k lies between the (k-1)-th and the k-th comma. Only the first

@@ -14,27 +14,27 @@ struct Befund {
         Titel,
         SyntaxFehlt,
         KleinKopf,
-        KleinAnzahl,        // anzahl
-        LeerzeichenKopf,    // anzahl = repetition
-        LeerzeichenAnzahl,  // anzahl
+        KleinAnzahl,       // anzahl
+        LeerzeichenKopf,   // anzahl = repetition
+        LeerzeichenAnzahl, // anzahl
         MehrfachKopf,
-        MehrfachZeile,      // zeile: the line with a repeat marker
+        MehrfachZeile, // zeile: the line with a repeat marker
         UnbekanntKopf,
-        UnbekanntZeile,     // zeile
+        UnbekanntZeile, // zeile
         LogikKopf,
-        FehlerZeile,        // zeile: a faulty command line
-        WiederholungKopf,   // code (also the count limits and the RFW check)
-        FlotteDoppelt,      // code, schluessel[0]
-        PlanetDoppelt,      // code, schluessel[0..2]
-        FkfDoppelt,         // schluessel[0]
+        FehlerZeile,          // zeile: a faulty command line
+        WiederholungKopf,     // code (also the count limits and the RFW check)
+        FlotteDoppelt,        // code, schluessel[0]
+        PlanetDoppelt,        // code, schluessel[0..2]
+        FkfDoppelt,           // schluessel[0]
         AnzahlUeberschritten, // code, maximum, anzahl
         AltesBuendnis,
-        RfwKonflikt,        // zeile
+        RfwKonflikt, // zeile
         UcsKopf,
-        UcsZuViel,          // zeile
+        UcsZuViel, // zeile
         TrsKopf,
-        TrsZuViel,          // zeile
-        Befehlsanzahl,      // anzahl
+        TrsZuViel,     // zeile
+        Befehlsanzahl, // anzahl
         Ende,
     };
 

@@ -15,7 +15,8 @@ struct Zeilenfelder {
     std::string_view zeile;
     Parameterfelder felder;
     Parameterfelder mitEnde;
-    explicit Zeilenfelder(std::string_view z) : zeile(z), felder(std::string(z)), mitEnde(std::string(z) + ",#") {}
+    explicit Zeilenfelder(std::string_view z)
+        : zeile(z), felder(std::string(z)), mitEnde(std::string(z) + ",#") {}
     std::string_view feld(int k) const { return felder.feld(k); }
     bool endeBei(int k) const { return mitEnde.feld(k) == "#"; }
 };
@@ -103,14 +104,14 @@ void Konstruktionsliste(const Zeilenfelder& f, Zeilenpruefer& p) {
     }
     if (code == "SFA") return;
     const std::string_view buchstaben = code == "RFK" ? "AEFKVZBTPC" : "AEFKVZBTP";
-    p.verlange(z.size() >= 2 && z[z.size() - 2] == ',' && buchstaben.find(z.back()) != std::string_view::npos);
+    p.verlange(z.size() >= 2 && z[z.size() - 2] == ',' &&
+               buchstaben.find(z.back()) != std::string_view::npos);
 }
 
 bool IstSpionageziel(std::string_view feld) {
-    static constexpr std::string_view kZiele[] = {"ABW", "KWV", "STZ", "TAB", "GT",  "IT",  "SK",
-                                                  "FK",  "RH",  "OS",  "MB",  "RB",  "W",   "\x9AP",
-                                                  "CL",  "APZ", "RL",  "ACF", "AWF", "WS",  "WFZ",
-                                                  "POS", "GEN", "ODP", "MCA", "ARP", "RPZ"};
+    static constexpr std::string_view kZiele[] = {
+        "ABW", "KWV", "STZ", "TAB", "GT",  "IT", "SK",  "FK",  "RH",  "OS",  "MB",  "RB",  "W",  "\x9AP",
+        "CL",  "APZ", "RL",  "ACF", "AWF", "WS", "WFZ", "POS", "GEN", "ODP", "MCA", "ARP", "RPZ"};
     for (std::string_view z : kZiele)
         if (feld == z) return true;
     return false;
@@ -175,7 +176,8 @@ bool ZeileFehlerhaft(std::string_view zeile, const Pruefkontext& kontext) {
     const Zeilenfelder f(zeile);
     Zeilenpruefer p(f, kontext);
     int werte[8] = {};
-    for (int i = 0; i < r->anzahl; ++i) werte[i] = p.spalte(i + 1, r->spalten[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < r->anzahl; ++i)
+        werte[i] = p.spalte(i + 1, r->spalten[static_cast<std::size_t>(i)]);
     Feldregeln(*r, f, p);
     if (r->sonder & kZweiFlotten) p.verlange(werte[0] != werte[1]);
     if (r->sonder & kProzentsumme)
@@ -191,7 +193,8 @@ bool ZeileFehlerhaft(std::string_view zeile, const Pruefkontext& kontext) {
 Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext) {
     Befunde b;
     const auto anhaengen = [&b](Befunde&& weitere) {
-        for (Befund& x : weitere) b.push_back(std::move(x));
+        for (Befund& x : weitere)
+            b.push_back(std::move(x));
     };
     const auto zeileMelden = [&b](Befund::Art art) {
         Befund x;
@@ -202,7 +205,8 @@ Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkont
     Pruefzeilen pz;
     if (zeilen) {
         pz.reserve(zeilen->size());
-        for (const std::string& z : *zeilen) pz.push_back(Pruefzeile(z));
+        for (const std::string& z : *zeilen)
+            pz.push_back(Pruefzeile(z));
         zeileMelden(Befund::Art::LogikKopf);
         for (std::string_view z : pz) {
             if (!ZeileFehlerhaft(z, kontext)) continue;
@@ -218,8 +222,8 @@ Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkont
     const auto anzahl = [&](std::string_view code, int maximum) {
         if (lesbar) anhaengen(PruefeBefehlsanzahl(pz, code, maximum));
     };
-    for (const Wiederholungsart* art : {&kLfgJeFlotte, &kHyfJeFlotte, &kBfaJeFlotte, &kRqeJePlanet, &kGenJePlanet,
-                                        &kBplJePlanet})
+    for (const Wiederholungsart* art :
+         {&kLfgJeFlotte, &kHyfJeFlotte, &kBfaJeFlotte, &kRqeJePlanet, &kGenJePlanet, &kBplJePlanet})
         if (lesbar) anhaengen(WiederholungPruefen(pz, *art));
     anzahl("BPL", 1);
     anzahl("BTA", 5);

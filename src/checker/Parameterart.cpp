@@ -2,58 +2,75 @@
 
 #include "checker/Befehlszeile.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace quasaron {
 
 namespace {
 
-bool InBereich(int wert, std::int64_t von, std::int64_t bis) { return wert >= von && wert <= bis; }
+using P = Parameterart;
+constexpr std::int64_t kOffen = INT64_MAX;
 
-bool Zulaessig(int w, Parameterart art, const TSpieldaten& s) {
-    using P = Parameterart;
-    switch (art) {
-    case P::Projekt: return InBereich(w, 1, kProjekte);
-    case P::Galaxie: return InBereich(w, 1, s.Galaxieanzahl);
-    case P::Sonne: return InBereich(w, 1, s.Sonnenanzahl);
-    case P::Planet: return InBereich(w, 1, s.Planetenanzahl);
-    case P::NeueAtmo: return InBereich(w, 1, 15);
-    case P::Raumer: return InBereich(w, 1, s.Flottenanzahl);
-    case P::Torpedo: return InBereich(w, 1, 100);
-    case P::XYmax: return InBereich(w, 1, 250);
-    case P::GXYmax: return InBereich(w, 1, 100);
-    case P::Artefakt: return InBereich(w, 1, kArtefakte);
-    case P::Spieler: return InBereich(w, 1, s.Spieleranzahl);
-    case P::Haendler: return InBereich(w, 1, kHaendler);
-    case P::Rohstoff: return InBereich(w, 1, 25);
-    case P::Produktion: return InBereich(w, 0, 23);
-    case P::KonstNr: return InBereich(w, 1, s.Konstruktionsanzahl);
-    case P::Prozent: return InBereich(w, 0, 100);
-    case P::Prozent150: return InBereich(w, -1, 150);
-    case P::Satellit: return InBereich(w, 1, s.Satellitenanzahl);
-    case P::Kontor: return InBereich(w, 1, kKontore);
-    case P::Schirmsys: return InBereich(w, 1, 6);
-    case P::Abteilung: return InBereich(w, 1, 3);
-    case P::Abteilung4: return InBereich(w, 1, 4);
-    case P::Ziel: return InBereich(w, 1, 5);
-    case P::Aktion: return InBereich(w, 1, 4);
-    case P::Takt: return InBereich(w, 1, 15);
-    case P::VonWo: return InBereich(w, 1, 2);
-    case P::Menge350: return InBereich(w, 300, 450);
-    case P::Menge500: return InBereich(w, 100, 500);
-    case P::SMTArt: return w == 12 || w == 18 || w == 19;
-    case P::Menge: return w >= 1;
-    case P::Menge0: return w >= 0;
-    case P::Status: return InBereich(w, 1, 2);
-    case P::Status2: return InBereich(w, 0, 1);
-    case P::TrupTyp: return InBereich(w, 1, 5);
-    case P::Aktie: return InBereich(w, 1, 55);
-    case P::AGMenge: return InBereich(w, 1, 200000);
-    case P::Name1:
-    case P::Name20:
-    case P::Name120:
-    case P::Konstruktion:
-        break;
-    }
-    return true;
+// The permitted values of the numeric kinds, both bounds inclusive; an upper bound may
+// be a count of the game data.
+struct Bereich {
+    P art;
+    std::int64_t von, bis;
+    Int32LE TSpieldaten::*zaehler = nullptr;
+};
+
+constexpr Bereich kBereiche[] = {
+    {P::Projekt, 1, kProjekte},
+    {P::Galaxie, 1, 0, &TSpieldaten::Galaxieanzahl},
+    {P::Sonne, 1, 0, &TSpieldaten::Sonnenanzahl},
+    {P::Planet, 1, 0, &TSpieldaten::Planetenanzahl},
+    {P::NeueAtmo, 1, 15},
+    {P::Raumer, 1, 0, &TSpieldaten::Flottenanzahl},
+    {P::Torpedo, 1, 100},
+    {P::XYmax, 1, 250},
+    {P::GXYmax, 1, 100},
+    {P::Artefakt, 1, kArtefakte},
+    {P::Spieler, 1, 0, &TSpieldaten::Spieleranzahl},
+    {P::Haendler, 1, kHaendler},
+    {P::Rohstoff, 1, 25},
+    {P::Produktion, 0, 23},
+    {P::KonstNr, 1, 0, &TSpieldaten::Konstruktionsanzahl},
+    {P::Prozent, 0, 100},
+    {P::Prozent150, -1, 150},
+    {P::Satellit, 1, 0, &TSpieldaten::Satellitenanzahl},
+    {P::Kontor, 1, kKontore},
+    {P::Schirmsys, 1, 6},
+    {P::Abteilung, 1, 3},
+    {P::Abteilung4, 1, 4},
+    {P::Ziel, 1, 5},
+    {P::Aktion, 1, 4},
+    {P::Takt, 1, 15},
+    {P::VonWo, 1, 2},
+    {P::Menge350, 300, 450},
+    {P::Menge500, 100, 500},
+    {P::SMTArt, 12, 19}, // and only 12, 18 or 19
+    {P::Menge, 1, kOffen},
+    {P::Menge0, 0, kOffen},
+    {P::Status, 1, 2},
+    {P::Status2, 0, 1},
+    {P::TrupTyp, 1, 5},
+    {P::Aktie, 1, 55},
+    {P::AGMenge, 1, 200000},
+};
+
+constexpr bool TabelleInOrdnung() {
+    for (std::size_t i = 0; i < std::size(kBereiche); ++i)
+        if (static_cast<std::size_t>(kBereiche[i].art) != i) return false;
+    return static_cast<std::size_t>(P::Name1) == std::size(kBereiche);
+}
+static_assert(TabelleInOrdnung(), "kBereiche folgt der Reihenfolge von Parameterart");
+
+bool Zulaessig(int w, P art, const TSpieldaten& s) {
+    const Bereich& b = kBereiche[static_cast<std::size_t>(art)];
+    const std::int64_t bis = b.zaehler ? static_cast<std::int64_t>((s.*b.zaehler).get()) : b.bis;
+    if (art == P::SMTArt && w != 12 && w != 18 && w != 19) return false;
+    return w >= b.von && w <= bis;
 }
 
 } // namespace
@@ -62,15 +79,21 @@ bool FeldFehlerhaft(std::string_view feld, Parameterart art, const Pruefkontext&
     const Zahlwert z = NumerischerWert(feld);
     wert = z.wert;
     switch (art) {
-    case Parameterart::Name1: return feld.size() > 1;
-    case Parameterart::Name20: return feld.size() > 20;
-    case Parameterart::Name120: return feld.size() > 120;
-    case Parameterart::Konstruktion: return !(kontext.istKonstruktion && kontext.istKonstruktion(feld));
-    default: return !z.gueltig || !Zulaessig(z.wert, art, kontext.spieldaten);
+    case Parameterart::Name1:
+        return feld.size() > 1;
+    case Parameterart::Name20:
+        return feld.size() > 20;
+    case Parameterart::Name120:
+        return feld.size() > 120;
+    case Parameterart::Konstruktion:
+        return !(kontext.istKonstruktion && kontext.istKonstruktion(feld));
+    default:
+        return !z.gueltig || !Zulaessig(z.wert, art, kontext.spieldaten);
     }
 }
 
-bool PruefeParameter(int k, std::string_view zeile, Parameterart art, const Pruefkontext& kontext, int& wert) {
+bool PruefeParameter(int k, std::string_view zeile, Parameterart art, const Pruefkontext& kontext,
+                     int& wert) {
     return FeldFehlerhaft(ParameterFeld(zeile, k), art, kontext, wert);
 }
 

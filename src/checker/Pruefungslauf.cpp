@@ -32,7 +32,8 @@ public:
             zeilen = ZeilenTeilen(*m_e.zugdatei);
             if (!textpruefungen(zeilen)) return std::move(m_r);
             melden(Befund::Art::UnbekanntKopf);
-            for (std::string_view z : UnbekannteBefehle(zeilen, tabelle)) melden(Befund::Art::UnbekanntZeile, z);
+            for (std::string_view z : UnbekannteBefehle(zeilen, tabelle))
+                melden(Befund::Art::UnbekanntZeile, z);
         }
         melden(Befund::Art::Leerzeile);
 
@@ -83,13 +84,15 @@ private:
 
         melden(Befund::Art::MehrfachKopf);
         Mehrfachergebnis m = Mehrfachbefehle(zeilen, m_e.grenze);
-        for (const std::string& z : m.markiert) melden(Befund::Art::MehrfachZeile, z);
+        for (const std::string& z : m.markiert)
+            melden(Befund::Art::MehrfachZeile, z);
         if (m.zuGross) {
-            m_r.fehler = EaFehler{m_e.zugdateiPfad, "Die Mehrfachbefehle ergeben eine zu große Zugdatei (mehr als " +
-                                                        ZahlText(static_cast<std::int64_t>(m_e.grenze.zeilen)) +
-                                                        " Zeilen oder " +
-                                                        ZahlText(static_cast<std::int64_t>(m_e.grenze.bytes >> 20)) +
-                                                        " MB); sie wurden nicht ausgeschrieben."};
+            m_r.fehler =
+                EaFehler{m_e.zugdateiPfad, "Die Mehrfachbefehle ergeben eine zu große Zugdatei (mehr als " +
+                                               ZahlText(static_cast<std::int64_t>(m_e.grenze.zeilen)) +
+                                               " Zeilen oder " +
+                                               ZahlText(static_cast<std::int64_t>(m_e.grenze.bytes >> 20)) +
+                                               " MB); sie wurden nicht ausgeschrieben."};
             return false;
         }
         zeilen = std::move(m.zeilen);

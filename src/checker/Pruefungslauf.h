@@ -18,7 +18,7 @@ struct Laufeingaben {
     std::optional<std::string> zugdatei;  // the turn file's bytes; nothing when it cannot be opened
     std::optional<std::string> syntaxDef; // the bytes of SYNTAX.DEF; nothing when it is missing
     Pruefkontext kontext;
-    std::string zugdateiPfad;             // for error reports
+    std::string zugdateiPfad; // for error reports
     Groessengrenze grenze;
 };
 

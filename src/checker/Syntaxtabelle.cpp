@@ -12,7 +12,8 @@ Syntaxtabelle::Syntaxtabelle(std::string_view syntaxDef) {
     const std::size_t saetze = std::min<std::size_t>(syntaxDef.size() / kSatzgroesse, kEintraege);
     for (std::size_t i = 0; i < saetze; ++i) {
         const std::string_view satz = syntaxDef.substr(i * kSatzgroesse, kSatzgroesse);
-        const std::size_t laenge = std::min<std::size_t>(static_cast<unsigned char>(satz[0]), kSatzgroesse - 1);
+        const std::size_t laenge =
+            std::min<std::size_t>(static_cast<unsigned char>(satz[0]), kSatzgroesse - 1);
         m_codes.emplace_back(Befehlscode(satz.substr(1, laenge)));
     }
     m_belegt = static_cast<int>(saetze);

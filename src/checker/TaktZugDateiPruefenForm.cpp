@@ -58,7 +58,8 @@ void TaktZugDateiPruefenForm::Button1Click() {
     Programmzustand& z = m_haupt.zustand();
     const QString titel = QStringLiteral("Zugdatei prüfen");
     if (!z.versionBereit()) {
-        m_haupt.dialoge().meldung(this, titel, QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
+        m_haupt.dialoge().meldung(this, titel,
+                                  QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
                                   DialogDienst::Knoepfe::OkAbbrechen);
         return;
     }
@@ -67,8 +68,8 @@ void TaktZugDateiPruefenForm::Button1Click() {
     m_datei->setText(*datei);
     if (m_datei->text().trimmed().isEmpty()) return;
 
-    const Laufergebnis ergebnis = ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis, z.daten(),
-                                                  z.AktVersion, z.AktSpieldaten);
+    const Laufergebnis ergebnis = ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis,
+                                                  z.daten(), z.AktVersion, z.AktSpieldaten);
     // The lines so far, also when a failure stopped the run.
     std::string text;
     for (std::size_t i = 0; i < ergebnis.befunde.size(); ++i) {

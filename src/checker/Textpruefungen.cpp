@@ -61,7 +61,8 @@ Mehrfachergebnis Mehrfachbefehle(const std::vector<std::string>& zeilen, const G
     e.zeilen.reserve(zeilen.size());
     // The limits bound the growth: a file that is large already keeps its size.
     std::size_t bytes = 0, maxBytes = grenze.bytes;
-    for (const std::string& z : zeilen) bytes += z.size() + 2;
+    for (const std::string& z : zeilen)
+        bytes += z.size() + 2;
     if (bytes > maxBytes) maxBytes = bytes;
     const std::size_t maxZeilen = zeilen.size() > grenze.zeilen ? zeilen.size() : grenze.zeilen;
     bytes = 0;
@@ -69,7 +70,8 @@ Mehrfachergebnis Mehrfachbefehle(const std::vector<std::string>& zeilen, const G
         if (mal <= 0) return true;
         const std::size_t n = static_cast<std::size_t>(mal);
         if (n > maxZeilen - e.zeilen.size() || n > (maxBytes - bytes) / (z.size() + 2)) return false;
-        for (std::size_t i = 0; i < n; ++i) e.zeilen.emplace_back(z);
+        for (std::size_t i = 0; i < n; ++i)
+            e.zeilen.emplace_back(z);
         bytes += n * (z.size() + 2);
         return true;
     };

@@ -26,9 +26,9 @@ std::int64_t LeerzeichenEntfernen(std::vector<std::string>& zeilen);
 // The repeat-marker pass: a line with a parameter field "*n" is cut before the
 // separator of its first "*" and written n times.
 struct Mehrfachergebnis {
-    std::vector<std::string> zeilen;     // the new lines
-    std::vector<std::string> markiert;   // the lines that carried a marker, as they stood
-    bool zuGross = false;                // stopped: the result would pass the limits
+    std::vector<std::string> zeilen;   // the new lines
+    std::vector<std::string> markiert; // the lines that carried a marker, as they stood
+    bool zuGross = false;              // stopped: the result would pass the limits
 };
 // Limits of the rewritten file, against markers like "*2000000000"; an input that is
 // larger already sets its own size as the limit.

@@ -50,7 +50,8 @@ Befunde WiederholungPruefen(const Pruefzeilen& zeilen, const Wiederholungsart& a
         if (art.feld > 0) {
             b.schluessel[0] = std::string(ParameterFeld(z, art.feld));
         } else {
-            for (int i = 0; i < 3; ++i) b.schluessel[i] = std::string(ParameterFeld(z, i + 1));
+            for (int i = 0; i < 3; ++i)
+                b.schluessel[i] = std::string(ParameterFeld(z, i + 1));
         }
         befunde.push_back(std::move(b));
     }
@@ -93,7 +94,8 @@ Befunde RfwKonflikte(const Pruefzeilen& zeilen) {
         } else if (code == "HYS" || code == "HYF" || code == "LFG" || code == "URS") {
             treffer = zaehlen(ParameterFeld(z, 1));
         }
-        for (int i = 0; i < treffer; ++i) befunde.push_back(MitZeile(Befund::Art::RfwKonflikt, z));
+        for (int i = 0; i < treffer; ++i)
+            befunde.push_back(MitZeile(Befund::Art::RfwKonflikt, z));
     }
     return befunde;
 }

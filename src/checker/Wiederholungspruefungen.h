@@ -16,7 +16,7 @@ using Pruefzeilen = std::vector<std::string_view>;
 // orders by the fields 1, 2 and 3.
 struct Wiederholungsart {
     std::string_view code;
-    int feld;      // key field of a fleet order; 0 for a planet order (fields 1, 2, 3)
+    int feld; // key field of a fleet order; 0 for a planet order (fields 1, 2, 3)
     Befund::Art befund;
 };
 

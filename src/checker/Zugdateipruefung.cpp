@@ -59,7 +59,7 @@ Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt
 }
 
 std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
-                                                          std::int32_t anzahl) {
+                                                         std::int32_t anzahl) {
     struct Namen {
         bool gelesen = false;
         std::unordered_set<std::string> menge;
@@ -90,7 +90,8 @@ std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten,
 }
 
 Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstellungsVerzeichnis,
-                             Zugriffsschicht& daten, const TVersionSatz& version, const TSpieldaten& spieldaten) {
+                             Zugriffsschicht& daten, const TVersionSatz& version,
+                             const TSpieldaten& spieldaten) {
     Laufeingaben e;
     e.zugdatei = DateiInhalt(pfad);
     e.syntaxDef = DateiInhalt(einstellungsVerzeichnis + kSyntaxDatei);

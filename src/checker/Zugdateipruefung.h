@@ -29,10 +29,11 @@ Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt
 // Looks names up among the constructions 1 to anzahl of the player in KONST.REC,
 // read through the access layer at the first lookup.
 std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
-                                                          std::int32_t anzahl);
+                                                         std::int32_t anzahl);
 
 // A whole check run on the turn file at pfad.
 Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstellungsVerzeichnis,
-                             Zugriffsschicht& daten, const TVersionSatz& version, const TSpieldaten& spieldaten);
+                             Zugriffsschicht& daten, const TVersionSatz& version,
+                             const TSpieldaten& spieldaten);
 
 } // namespace quasaron

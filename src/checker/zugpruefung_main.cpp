@@ -103,14 +103,16 @@ int main(int argc, char** argv) {
         } else if (a.starts_with("--version=")) {
             versionText = std::string(a.substr(10));
         } else if (a == "--") {
-            for (++i; i < argc; ++i) dateien.emplace_back(argv[i]);
+            for (++i; i < argc; ++i)
+                dateien.emplace_back(argv[i]);
         } else if (a.size() > 1 && a[0] == '-') {
             return Aufruffehler("Unbekannte Option " + std::string(a) + ".");
         } else {
             dateien.emplace_back(a);
         }
     }
-    if (dateien.size() != 1) return Aufruffehler(dateien.empty() ? "Keine Zugdatei angegeben." : "Nur eine Zugdatei.");
+    if (dateien.size() != 1)
+        return Aufruffehler(dateien.empty() ? "Keine Zugdatei angegeben." : "Nur eine Zugdatei.");
     const std::string& zugdatei = dateien.front();
 
     Programmzustand zustand(Programmdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"));
@@ -122,8 +124,7 @@ int main(int argc, char** argv) {
 
     const Versionsregister register_ = zustand.versionsregister();
     const std::vector<TVersionSatz> liste = register_.liste();
-    if (liste.empty())
-        return Abbruch("Keine Version eingetragen in " + register_.pfad() + ".");
+    if (liste.empty()) return Abbruch("Keine Version eingetragen in " + register_.pfad() + ".");
     std::size_t nummer = 1;
     if (versionText) {
         const Zahl z = ZahlLesen(*versionText);
@@ -139,12 +140,12 @@ int main(int argc, char** argv) {
     zustand.AktVersion = liste[nummer - 1];
     if (!zustand.versionBereit()) {
         const TVersionSatz& v = zustand.AktVersion;
-        return Abbruch("Prüfung nicht möglich. Die Version " + ZahlText(static_cast<std::int64_t>(nummer)) +
-                       " wurde von der Programmversion " + Windows1252NachUtf8(v.VersionHaupt.view()) + "." +
-                       Windows1252NachUtf8(v.VersionNeben.view()) + "." + Windows1252NachUtf8(v.VersionStand.view()) +
-                       " geschrieben, dieses Programm hat " + zustand.ProgVersionHaupt + "." +
-                       zustand.ProgVersionNeben + "." + zustand.ProgVersionStand +
-                       ". Bringen Sie sie zuerst im Programm auf den neuen Stand.");
+        return Abbruch(
+            "Prüfung nicht möglich. Die Version " + ZahlText(static_cast<std::int64_t>(nummer)) +
+            " wurde von der Programmversion " + Windows1252NachUtf8(v.VersionHaupt.view()) + "." +
+            Windows1252NachUtf8(v.VersionNeben.view()) + "." + Windows1252NachUtf8(v.VersionStand.view()) +
+            " geschrieben, dieses Programm hat " + zustand.ProgVersionHaupt + "." + zustand.ProgVersionNeben +
+            "." + zustand.ProgVersionStand + ". Bringen Sie sie zuerst im Programm auf den neuen Stand.");
     }
 
     const std::string spieldatenPfad =

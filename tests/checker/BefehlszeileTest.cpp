@@ -17,19 +17,15 @@ struct FeldFall {
 TEST(ParameterFeld, CutsFieldsBehindTheSeparator) {
     const std::string lang = "AFA " + std::string(244, '1') + ",22,33";
     const FeldFall faelle[] = {
-        {"AFA 7", 1, "7"},
-        {"AFA 7,#", 2, "#"},
-        {"AFA,#", 1, "#"},           // the code alone followed by ",#"
-        {"AFA", 1, ""},
-        {"AFA 1,2,3", 3, "3"},
-        {"AFA 1,2,3", 4, ""},         // behind the last field
-        {"AFA 1,,3", 2, ""},
-        {"AFA 1,2", 0, ""},
-        {"AFAX1,2", 1, "1"},          // the fourth character is skipped whatever it is
-        {"AB", 1, ""},
-        {"GPN 1,2,3, Mein Name", 4, " Mein Name"},
-        {lang, 2, "22"},              // its comma lies at index 247 of the parameters
-        {lang, 3, ""},                // its comma would lie behind the 250 scanned characters
+        {"AFA 7", 1, "7"},    {"AFA 7,#", 2, "#"},
+        {"AFA,#", 1, "#"}, // the code alone followed by ",#"
+        {"AFA", 1, ""},       {"AFA 1,2,3", 3, "3"},
+        {"AFA 1,2,3", 4, ""}, // behind the last field
+        {"AFA 1,,3", 2, ""},  {"AFA 1,2", 0, ""},
+        {"AFAX1,2", 1, "1"}, // the fourth character is skipped whatever it is
+        {"AB", 1, ""},        {"GPN 1,2,3, Mein Name", 4, " Mein Name"},
+        {lang, 2, "22"}, // its comma lies at index 247 of the parameters
+        {lang, 3, ""},   // its comma would lie behind the 250 scanned characters
     };
     for (const FeldFall& f : faelle) {
         EXPECT_EQ(ParameterFeld(f.zeile, f.k), f.feld) << f.zeile << " Feld " << f.k;
@@ -46,12 +42,27 @@ struct ZahlFall {
 
 TEST(NumerischerWert, ValidIntegersAndTheValueOfInvalidOnes) {
     const ZahlFall faelle[] = {
-        {"100", true, 100},     {"$64", true, 100},   {"0x64", true, 100},  {"0X64", true, 100},
-        {"x64", true, 100},     {"X1f", true, 31},    {"-5", true, -5},     {"+7", true, 7},
-        {"  42", true, 42},     {"42 ", false, 42},   {"12X", false, 12},   {"-12X", false, 12},
-        {"", false, 0},         {"#", false, 0},      {"$", false, 0},      {"-", false, 0},
-        {"2147483647", true, 2147483647},             {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 214748364},             {"A", false, 0},      {"05", true, 5},
+        {"100", true, 100},
+        {"$64", true, 100},
+        {"0x64", true, 100},
+        {"0X64", true, 100},
+        {"x64", true, 100},
+        {"X1f", true, 31},
+        {"-5", true, -5},
+        {"+7", true, 7},
+        {"  42", true, 42},
+        {"42 ", false, 42},
+        {"12X", false, 12},
+        {"-12X", false, 12},
+        {"", false, 0},
+        {"#", false, 0},
+        {"$", false, 0},
+        {"-", false, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 214748364},
+        {"A", false, 0},
+        {"05", true, 5},
     };
     for (const ZahlFall& f : faelle) {
         const Zahlwert z = NumerischerWert(f.feld);

@@ -20,7 +20,8 @@ struct ZeilenFall {
 // JAEGER and Kreuz are constructions of the player.
 void Pruefen(std::initializer_list<ZeilenFall> faelle) {
     const Pruefkontext kontext = test::Kontext();
-    for (const ZeilenFall& f : faelle) EXPECT_EQ(ZeileFehlerhaft(f.zeile, kontext), f.fehlerhaft) << f.zeile;
+    for (const ZeilenFall& f : faelle)
+        EXPECT_EQ(ZeileFehlerhaft(f.zeile, kontext), f.fehlerhaft) << f.zeile;
 }
 
 TEST(Befehlstabelle, HoldsEveryCodeOnce) {
@@ -41,7 +42,9 @@ TEST(Befehlstabelle, HoldsEveryCodeOnce) {
         EXPECT_EQ(c.size(), 3u) << c;
         EXPECT_NE(BefehlSuchen(c), nullptr) << c;
     }
-    EXPECT_NE(BefehlSuchen("\x9A" "FK"), nullptr);
+    EXPECT_NE(BefehlSuchen("\x9A"
+                           "FK"),
+              nullptr);
     EXPECT_EQ(BefehlSuchen("NAA"), nullptr);
     EXPECT_EQ(BefehlSuchen("FKF"), nullptr);
     EXPECT_EQ(BefehlSuchen("KOA"), nullptr);
@@ -51,14 +54,14 @@ TEST(ZeileFehlerhaft, FieldRules) {
     Pruefen({
         {"AFA 5", false},
         {"AFA 5,6", true},
-        {"AFA", true},             // field 1 is empty
+        {"AFA", true}, // field 1 is empty
         {"AFA 101", true},
         {"AFA $64", false},
         {"RBV", false},
         {"RBV 1", true},
         {"ZBV", false},
-        {"FLN 5", true},           // the second field is missing
-        {"FLN 4,", false},         // an empty Name20
+        {"FLN 5", true},   // the second field is missing
+        {"FLN 4,", false}, // an empty Name20
         {"FLN 4,Sternenwind", false},
         {"FLS 4,", false},
         {"FLS 4,AB", true},
@@ -66,18 +69,22 @@ TEST(ZeileFehlerhaft, FieldRules) {
         {"GTN 3", true},
         {"NAI 3,frei,mit,Kommas", false},
         {"NAI 9", true},
-        {"BRA 1,1,1", false},      // at least three fields
+        {"BRA 1,1,1", false}, // at least three fields
         {"BRA 1,1,1,X,Y", false},
         {"BCA 1,1", true},
         {"HWV 1,1,1", false},
         {"HWV 1,1,1,1", true},
-        {"XYZ 1", false},          // not in the table
+        {"XYZ 1", false}, // not in the table
         {"NAA 1,abc", false},
         {"BFF 1,1,1,0,0,0,8,4", false},
         {"BFF 1,1,1,0,0,-1,8,4", true},
         {"UCS 100,3", false},
-        {"\x9A" "FK 100,3", false},
-        {"\x9A" "FK 100,9", true},
+        {"\x9A"
+         "FK 100,3",
+         false},
+        {"\x9A"
+         "FK 100,9",
+         true},
         {"RFO 1,1,11", true},
         {"RQE 1,2,3,10", false},
     });
@@ -86,14 +93,14 @@ TEST(ZeileFehlerhaft, FieldRules) {
 TEST(ZeileFehlerhaft, TwoFleetsAndPercentages) {
     Pruefen({
         {"BLA 3,4", false},
-        {"BLA 3,3", true},         // D
-        {"BLA 3,03", true},        // the values are equal
+        {"BLA 3,3", true},  // D
+        {"BLA 3,03", true}, // the values are equal
         {"MFL 1,1", true},
         {"LFZ 1,2", false},
-        {"RRW 1,1", false},        // no D rule
+        {"RRW 1,1", false}, // no D rule
         {"BLZ 1,2,JAEGER,5", false},
         {"BLZ 1,1,JAEGER,5", true},
-        {"LPF 50,30,20", false},   // P
+        {"LPF 50,30,20", false}, // P
         {"LPF 50,30,30", true},
         {"LPF 0,0,0", false},
     });
@@ -101,7 +108,7 @@ TEST(ZeileFehlerhaft, TwoFleetsAndPercentages) {
 
 TEST(ZeileFehlerhaft, OptionalLastParameter) {
     Pruefen({
-        {"EFR 1,1,1,5", false},    // O
+        {"EFR 1,1,1,5", false}, // O
         {"EFR 1,1,1,5,15", false},
         {"EFR 1,1,1,5,16", true},
         {"EFR 1,1,1,5,3,3", true},
@@ -118,7 +125,7 @@ TEST(ZeileFehlerhaft, OptionalLastParameter) {
 
 TEST(ZeileFehlerhaft, QuantityLetters) {
     Pruefen({
-        {"KRO 3,A", false},        // A
+        {"KRO 3,A", false}, // A
         {"KRO 3,a", false},
         {"VFR 3,B", true},
         {"KFR 3,10", false},
@@ -144,7 +151,7 @@ TEST(ZeileFehlerhaft, LvaWithOptionalH) {
 
 TEST(ZeileFehlerhaft, HyperspaceJumpsAndFlights) {
     Pruefen({
-        {"HYS 1,0,10,10", false},  // S
+        {"HYS 1,0,10,10", false}, // S
         {"HYS 1,0,10,10,S", false},
         {"HYS 1,1,10,10,SK,Q,Q", false}, // a mode flag ends the line
         {"HYS 1,1,10,10,5,5", false},
@@ -157,7 +164,7 @@ TEST(ZeileFehlerhaft, HyperspaceJumpsAndFlights) {
         {"HYF 2,S,10,10,20,20", false}, // F
         {"HYF 2,10,10", false},
         {"HYF 2,k,10,10", false},
-        {"HYF 2,10,10,20", true},  // incomplete pair
+        {"HYF 2,10,10,20", true}, // incomplete pair
         {"HYF 2,10,10,20,20,30,30", false},
         {"HYF 2,10,10,20,20,30,30,0,0", false}, // fields after three pairs are not examined
         {"HYF 2,10,10,20,20,30,251", true},
@@ -188,11 +195,11 @@ TEST(ZeileFehlerhaft, ConstructionLists) {
         {"RFK 1,1,1,1,JAEGER,X", true},
         {"RFK 1,1,1,1,Jaeger,A", true},
         {"RFK 1,1,1,11,JAEGER,A", true},
-        {"RFW 1,2,JAEGER,C", true},     // "C" is no final letter of RFW
+        {"RFW 1,2,JAEGER,C", true}, // "C" is no final letter of RFW
         {"RFW 1,2,JAEGER,T", false},
-        {"RFW 1,1,JAEGER,T", true},     // D
+        {"RFW 1,1,JAEGER,T", true}, // D
         {"SFA 1,2,JAEGER", false},
-        {"SFA 1,2,JAEGER,X", false},    // a last field of one character is not examined
+        {"SFA 1,2,JAEGER,X", false}, // a last field of one character is not examined
         {"SFA 1,2,JAEGER,XY", true},
         {"SFA 1,2,JAEGER,Kreuz", false},
     });
@@ -200,7 +207,7 @@ TEST(ZeileFehlerhaft, ConstructionLists) {
 
 TEST(ZeileFehlerhaft, Espionage) {
     Pruefen({
-        {"SP2 1,4,1,1,1,100,GT", false},  // E
+        {"SP2 1,4,1,1,1,100,GT", false}, // E
         {"SP2 1,4,1,1,1,100,XX", true},
         {"SP2 1,4,1,1,1,100,\x9AP", false},
         {"SP2 1,4,1,1,1,100,GT,X", true},

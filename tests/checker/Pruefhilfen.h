@@ -45,12 +45,14 @@ inline std::string SyntaxDef(const std::vector<std::string>& eintraege) {
 
 inline std::string Datei(const std::vector<std::string>& zeilen) {
     std::string inhalt;
-    for (const std::string& z : zeilen) inhalt += z + "\r\n";
+    for (const std::string& z : zeilen)
+        inhalt += z + "\r\n";
     return inhalt;
 }
 
 inline Laufergebnis Lauf(std::optional<std::string> zugdatei,
-                         std::optional<std::string> syntax = SyntaxDef({}), Pruefkontext kontext = Kontext()) {
+                         std::optional<std::string> syntax = SyntaxDef({}),
+                         Pruefkontext kontext = Kontext()) {
     Laufeingaben e;
     e.zugdatei = std::move(zugdatei);
     e.syntaxDef = std::move(syntax);

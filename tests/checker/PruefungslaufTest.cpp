@@ -19,7 +19,8 @@ using Zeilen = std::vector<std::string>;
 // The memo lines in UTF-8.
 Zeilen Memo(const Laufergebnis& e) {
     Zeilen z;
-    for (const std::string& zeile : MemoZeilen(e.befunde)) z.push_back(Windows1252NachUtf8(zeile));
+    for (const std::string& zeile : MemoZeilen(e.befunde))
+        z.push_back(Windows1252NachUtf8(zeile));
     return z;
 }
 
@@ -30,11 +31,14 @@ Zeilen Schlussteil(int befehle) {
         z.push_back("");
         z.push_back("Prüfe Syntax auf mehrfachen " + code + "-Befehl!!");
     };
-    for (const char* c : {"LFG", "HYF", "BFA", "RQE", "GEN", "BPL", "BPL", "BTA", "UPS"}) kopf(c);
+    for (const char* c : {"LFG", "HYF", "BFA", "RQE", "GEN", "BPL", "BPL", "BTA", "UPS"})
+        kopf(c);
     z.push_back("Altes Bündnissystem");
-    for (const char* c : {"SP2", "PTR", "TRV", "TRS"}) kopf(c);
+    for (const char* c : {"SP2", "PTR", "TRV", "TRS"})
+        kopf(c);
     z.push_back("Altes Bündnissystem");
-    for (const char* c : {"KOA", "EFR", "RFW", "FKF"}) kopf(c);
+    for (const char* c : {"KOA", "EFR", "RFW", "FKF"})
+        kopf(c);
     z.push_back("");
     z.push_back("Prüfe Syntax auf Menge bei UCS-Befehl!!");
     z.push_back("Altes Bündnissystem");
@@ -117,17 +121,18 @@ TEST(Pruefungslauf, SpaceRepetitionsUntilNothingIsFound) {
 }
 
 TEST(Pruefungslauf, RewritingPassesInOrder) {
-    const Laufergebnis e =
-        Lauf(Datei({"afa  5,*3", "gpn 1,2,3,Mein  Name ", "lfg 1,n,*2", "xyz 1"}), SyntaxDef({"AFA", "GPN", "LFG"}));
+    const Laufergebnis e = Lauf(Datei({"afa  5,*3", "gpn 1,2,3,Mein  Name ", "lfg 1,n,*2", "xyz 1"}),
+                                SyntaxDef({"AFA", "GPN", "LFG"}));
     EXPECT_EQ(e.zugdatei,
               "AFA 5\r\nAFA 5\r\nAFA 5\r\nGPN 1,2,3,Mein Name\r\nLFG 1,N\r\nLFG 1,N\r\nXYZ 1\r\n");
     const Zeilen memo = Memo(e);
     EXPECT_EQ(memo[3], "Es wurden 13 Kleinbuchstaben gefunden");
     EXPECT_EQ(memo[6], "Es wurden 3 Leerzeichen gefunden");
     EXPECT_EQ(memo[9], "Es wurden 0 Leerzeichen gefunden");
-    EXPECT_EQ(Zeilen(memo.begin() + 11, memo.begin() + 19),
-              (Zeilen{"Prüfung auf Mehrfachbefehle!!", "AFA 5,*3", "LFG 1,N,*2", "", "Prüfung auf unbekannte Befehle!!",
-                      "XYZ 1", "", "Prüfe Syntax auf logische Fehler!!"}));
+    EXPECT_EQ(
+        Zeilen(memo.begin() + 11, memo.begin() + 19),
+        (Zeilen{"Prüfung auf Mehrfachbefehle!!", "AFA 5,*3", "LFG 1,N,*2", "",
+                "Prüfung auf unbekannte Befehle!!", "XYZ 1", "", "Prüfe Syntax auf logische Fehler!!"}));
     // The repeated LFG lines are found by the repetition check.
     EXPECT_EQ(memo[21], "LFG-Fehler!! Flotte 1!!");
     EXPECT_EQ(memo[22], "LFG-Fehler!! Flotte 1!!");
@@ -150,7 +155,8 @@ TEST(Pruefungslauf, UnknownCommandsWithAndWithoutSyntaxDefinition) {
 }
 
 TEST(Pruefungslauf, FaultyLinesAsTheyStandAfterTheRewrite) {
-    const Laufergebnis e = Lauf(Datei({"afa 5,6", "rbv", "bla 3,03", "lpf 50,30,20"}), SyntaxDef({"AFA", "RBV", "BLA", "LPF"}));
+    const Laufergebnis e =
+        Lauf(Datei({"afa 5,6", "rbv", "bla 3,03", "lpf 50,30,20"}), SyntaxDef({"AFA", "RBV", "BLA", "LPF"}));
     const Zeilen memo = Memo(e);
     EXPECT_EQ(Zeilen(memo.begin() + 12, memo.begin() + 15),
               (Zeilen{"Prüfe Syntax auf logische Fehler!!", "AFA 5,6", "BLA 3,03"}));
@@ -168,10 +174,12 @@ TEST(Pruefungslauf, LongLinesAreKeptWholeAndCheckedByTheirStart) {
 }
 
 TEST(Pruefungslauf, ByteOrderMarkNulBytesAndEveryLineEnd) {
-    std::string inhalt = "\xEF\xBB\xBF" "afa 5\r\nafa";
+    std::string inhalt = "\xEF\xBB\xBF"
+                         "afa 5\r\nafa";
     inhalt += '\0';
     inhalt += " 6\nAFA 7\rafa 8";
-    std::string neu = "\xEF\xBB\xBF" "AFA 5\r\nAFA";
+    std::string neu = "\xEF\xBB\xBF"
+                      "AFA 5\r\nAFA";
     neu += '\0';
     neu += " 6\r\nAFA 7\r\nAFA 8\r\n";
     const Laufergebnis e = Lauf(inhalt, SyntaxDef({"AFA"}));
@@ -179,7 +187,8 @@ TEST(Pruefungslauf, ByteOrderMarkNulBytesAndEveryLineEnd) {
     const Zeilen memo = Memo(e);
     EXPECT_EQ(memo[3], "Es wurden 9 Kleinbuchstaben gefunden");
     // The first line's code begins with the mark, the second's fourth character is no space.
-    EXPECT_EQ(memo[11], Windows1252NachUtf8("\xEF\xBB\xBF" "AFA 5"));
+    EXPECT_EQ(memo[11], Windows1252NachUtf8("\xEF\xBB\xBF"
+                                            "AFA 5"));
     EXPECT_EQ(memo[12], "");
     EXPECT_EQ(memo.end()[-2], "Anzahl der Befehle { 2 } !!");
 }
@@ -209,8 +218,10 @@ TEST(Pruefungslauf, FailedWriteBackEndsTheRun) {
              "Es wurden 0 Leerzeichen gefunden", "", "Prüfung auf Mehrfachbefehle!!"},
         };
         EXPECT_EQ(memo, erwartet[scheitertBei - 1]) << scheitertBei;
-        if (scheitertBei == 1) EXPECT_FALSE(e.zugdatei);
-        else EXPECT_EQ(e.zugdatei, "AFA 5\r\n");
+        if (scheitertBei == 1)
+            EXPECT_FALSE(e.zugdatei);
+        else
+            EXPECT_EQ(e.zugdatei, "AFA 5\r\n");
     }
 }
 
@@ -228,7 +239,8 @@ TEST(Pruefungslauf, HugeRepeatCountEndsTheRunWithAMessage) {
     EXPECT_EQ(e.fehler->datei, "ZUG.TXT");
     EXPECT_EQ(schreiben, 2); // after the upper-casing and the one space repetition
     const Zeilen memo = Memo(e);
-    EXPECT_EQ(Zeilen(memo.end() - 2, memo.end()), (Zeilen{"Prüfung auf Mehrfachbefehle!!", "AFA 5,*2000000000"}));
+    EXPECT_EQ(Zeilen(memo.end() - 2, memo.end()),
+              (Zeilen{"Prüfung auf Mehrfachbefehle!!", "AFA 5,*2000000000"}));
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "Pruefhilfen.h"
 #include "support/Fensterumgebung.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -165,7 +165,8 @@ TEST_F(ZugDateiPruefenFormTest, WithoutAReadyVersionOnlyTheMessage) {
     QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Zugdatei prüfen"));
-    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, ui::DialogDienst::Knoepfe::OkAbbrechen);
     EXPECT_EQ(env.dialoge.dateiDialoge, 0);
     EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
@@ -205,8 +206,9 @@ TEST_F(ZugDateiPruefenFormTest, MissingSyntaxDefinitionAndUnreadableFile) {
     QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
     const QStringList m = memo(f);
     ASSERT_EQ(m.size(), 11);
-    EXPECT_EQ(m[2], QStringLiteral("Die Datei SYNTAX.DEF wurde nicht gefunden. Die logischen Prüfungen können nicht "
-                                   "korrekt bearbeitet werden."));
+    EXPECT_EQ(m[2], QStringLiteral(
+                        "Die Datei SYNTAX.DEF wurde nicht gefunden. Die logischen Prüfungen können nicht "
+                        "korrekt bearbeitet werden."));
     EXPECT_EQ(m[9], QStringLiteral("Anzahl der Befehle { 0 } !!"));
     EXPECT_TRUE(env.dialoge.meldungen.empty());
 }

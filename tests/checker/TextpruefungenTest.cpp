@@ -46,16 +46,11 @@ TEST(LeerzeichenEntfernen, OneRepetitionPassesOverTheMovedCharacter) {
         std::int64_t anzahl;
     };
     const Fall faelle[] = {
-        {"A   B", "A  B", 1},   // three spaces need two repetitions
-        {"A  B", "A B", 1},
-        {"A B", "A B", 0},
-        {"AFA 5  ", "AFA 5 ", 1},
-        {"AFA 5 ", "AFA 5", 1},
-        {" AFA 5", " AFA 5", 0}, // a single leading space stays
-        {"  AFA", " AFA", 1},
-        {"    ", "  ", 2},
-        {" ", "", 1},
-        {"A \rB", "A\rB", 1},   // a space before a carriage return
+        {"A   B", "A  B", 1}, // three spaces need two repetitions
+        {"A  B", "A B", 1},     {"A B", "A B", 0},       {"AFA 5  ", "AFA 5 ", 1},
+        {"AFA 5 ", "AFA 5", 1}, {" AFA 5", " AFA 5", 0}, // a single leading space stays
+        {"  AFA", " AFA", 1},   {"    ", "  ", 2},       {" ", "", 1},
+        {"A \rB", "A\rB", 1}, // a space before a carriage return
     };
     for (const Fall& f : faelle) {
         Zeilen z{f.vorher};
@@ -65,10 +60,10 @@ TEST(LeerzeichenEntfernen, OneRepetitionPassesOverTheMovedCharacter) {
 }
 
 TEST(Mehrfachbefehle, ExpandsRepeatMarkers) {
-    const Mehrfachergebnis e = Mehrfachbefehle(
-        {"AFA 5,*3", "AFA 6,*0", "AFA 7,*X", "AFA 8,*2X", "AFA *2", "XYZ 1,#ENDE#,*3", "AFA 9,*-1", "LFG 1,N,O",
-         "AB", "A*A 1,*2", "*AA 1,*1"},
-        Groessengrenze{});
+    const Mehrfachergebnis e =
+        Mehrfachbefehle({"AFA 5,*3", "AFA 6,*0", "AFA 7,*X", "AFA 8,*2X", "AFA *2", "XYZ 1,#ENDE#,*3",
+                         "AFA 9,*-1", "LFG 1,N,O", "AB", "A*A 1,*2", "*AA 1,*1"},
+                        Groessengrenze{});
     EXPECT_EQ(e.zeilen, (Zeilen{"AFA 5", "AFA 5", "AFA 5", "AFA 8", "AFA 8", "AFA", "AFA", "XYZ 1,#ENDE#,*3",
                                 "LFG 1,N,O", "AB", "", "", ""}));
     EXPECT_EQ(e.markiert, (Zeilen{"AFA 5,*3", "AFA 6,*0", "AFA 7,*X", "AFA 8,*2X", "AFA *2", "AFA 9,*-1",
@@ -100,7 +95,7 @@ TEST(Syntaxtabelle, ComparesTheFirstThreeCharacters) {
     EXPECT_TRUE(t.bekannt("LF"));
     EXPECT_FALSE(t.bekannt("LFG 1"));
     EXPECT_TRUE(t.bekannt("B"));
-    EXPECT_TRUE(t.bekannt(""));  // an unused entry is the empty text
+    EXPECT_TRUE(t.bekannt("")); // an unused entry is the empty text
     EXPECT_FALSE(t.bekannt("afa 5"));
 
     EXPECT_TRUE(Syntaxtabelle().bekannt(""));
@@ -114,7 +109,8 @@ TEST(Syntaxtabelle, ComparesTheFirstThreeCharacters) {
 
 TEST(Syntaxtabelle, HoldsFiveHundredEntries) {
     std::vector<std::string> eintraege;
-    for (int i = 0; i < 501; ++i) eintraege.push_back("C" + std::to_string(100 + i));
+    for (int i = 0; i < 501; ++i)
+        eintraege.push_back("C" + std::to_string(100 + i));
     const Syntaxtabelle voll(test::SyntaxDef(eintraege));
     EXPECT_EQ(voll.belegt(), 500);
     EXPECT_TRUE(voll.bekannt("C59 1"));  // entry 500: "C599"

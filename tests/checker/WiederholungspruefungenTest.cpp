@@ -19,11 +19,14 @@ Zeilen Funde(const Befunde& b, const std::string& kopf) {
     EXPECT_EQ(MemoZeile(b[0]), "");
     EXPECT_EQ(Windows1252NachUtf8(MemoZeile(b[1])), kopf);
     Zeilen z;
-    for (std::size_t i = 2; i < b.size(); ++i) z.push_back(Windows1252NachUtf8(MemoZeile(b[i])));
+    for (std::size_t i = 2; i < b.size(); ++i)
+        z.push_back(Windows1252NachUtf8(MemoZeile(b[i])));
     return z;
 }
 
-Pruefzeilen Sicht(const Zeilen& z) { return Pruefzeilen(z.begin(), z.end()); }
+Pruefzeilen Sicht(const Zeilen& z) {
+    return Pruefzeilen(z.begin(), z.end());
+}
 
 struct WiederholungFall {
     Wiederholungsart art;
@@ -35,15 +38,22 @@ TEST(WiederholungPruefen, EveryLineOfARepeatedKey) {
     const WiederholungFall faelle[] = {
         {kLfgJeFlotte, {"LFG 5,N", "LFG 5,S"}, {"LFG-Fehler!! Flotte 5!!", "LFG-Fehler!! Flotte 5!!"}},
         {kLfgJeFlotte, {"LFG 5,N", "LFG 05,N"}, {}},
-        {kLfgJeFlotte, {"LFG 5,N", "HYF 5,1,1", "LFG 5", "LFG 5,O"},
+        {kLfgJeFlotte,
+         {"LFG 5,N", "HYF 5,1,1", "LFG 5", "LFG 5,O"},
          {"LFG-Fehler!! Flotte 5!!", "LFG-Fehler!! Flotte 5!!", "LFG-Fehler!! Flotte 5!!"}},
-        {kHyfJeFlotte, {"HYF 2,1,1", "HYF 2,3,3", "HYF 3,1,1"}, {"HYF-Fehler!! Flotte 2!!", "HYF-Fehler!! Flotte 2!!"}},
-        {kBfaJeFlotte, {"BFA 1,1,1,3", "BFA 2,2,2,3", "BFA 1,1,1,4"},
+        {kHyfJeFlotte,
+         {"HYF 2,1,1", "HYF 2,3,3", "HYF 3,1,1"},
+         {"HYF-Fehler!! Flotte 2!!", "HYF-Fehler!! Flotte 2!!"}},
+        {kBfaJeFlotte,
+         {"BFA 1,1,1,3", "BFA 2,2,2,3", "BFA 1,1,1,4"},
          {"BFA-Fehler!! Flotte 3!!", "BFA-Fehler!! Flotte 3!!"}},
-        {kRqeJePlanet, {"RQE 1,2,3,10", "RQE 1,2,3,10"},
+        {kRqeJePlanet,
+         {"RQE 1,2,3,10", "RQE 1,2,3,10"},
          {"RQE-Fehler !! Planet {1-2-3}!!", "RQE-Fehler !! Planet {1-2-3}!!"}},
         {kRqeJePlanet, {"RQE 1,2,3,10", "RQE 1,2,4,10"}, {}},
-        {kGenJePlanet, {"GEN 1,2,3", "GEN 1,2,3,X"}, {"GEN-Fehler !! Planet {1-2-3}!!", "GEN-Fehler !! Planet {1-2-3}!!"}},
+        {kGenJePlanet,
+         {"GEN 1,2,3", "GEN 1,2,3,X"},
+         {"GEN-Fehler !! Planet {1-2-3}!!", "GEN-Fehler !! Planet {1-2-3}!!"}},
         {kBplJePlanet, {"BPL 1,1,1,5,5", "BPL 1,1,2,5,5"}, {}},
         {kFkfJeFlotte, {"FKF 7,1", "FKF 7,2"}, {"FKF-Fehler!! Flotte {7}!!", "FKF-Fehler!! Flotte {7}!!"}},
         {kLfgJeFlotte, {}, {}},
@@ -80,10 +90,11 @@ TEST(RfwKonflikte, QuotesTheConflictingLineOncePerRfwLine) {
     EXPECT_EQ(Funde(RfwKonflikte(Sicht({"SFA 7,7,JAEGER", "RFW 7,8,A", "RFW 7,9,A", "RFW 8,7,A"})), kopf),
               (Zeilen{"RFW-Fehler!! SFA 7,7,JAEGER!! Befehl löschen!!",
                       "RFW-Fehler!! SFA 7,7,JAEGER!! Befehl löschen!!"}));
-    EXPECT_EQ(Funde(RfwKonflikte(Sicht({"RFW 7,8,A", "HYS 7,1,1,1", "HYF 7,1,1", "URS 7,2", "URS 2,7", "SFA 1,7"})),
-                    kopf),
-              (Zeilen{"RFW-Fehler!! HYS 7,1,1,1!! Befehl löschen!!", "RFW-Fehler!! HYF 7,1,1!! Befehl löschen!!",
-                      "RFW-Fehler!! URS 7,2!! Befehl löschen!!", "RFW-Fehler!! SFA 1,7!! Befehl löschen!!"}));
+    EXPECT_EQ(
+        Funde(RfwKonflikte(Sicht({"RFW 7,8,A", "HYS 7,1,1,1", "HYF 7,1,1", "URS 7,2", "URS 2,7", "SFA 1,7"})),
+              kopf),
+        (Zeilen{"RFW-Fehler!! HYS 7,1,1,1!! Befehl löschen!!", "RFW-Fehler!! HYF 7,1,1!! Befehl löschen!!",
+                "RFW-Fehler!! URS 7,2!! Befehl löschen!!", "RFW-Fehler!! SFA 1,7!! Befehl löschen!!"}));
     EXPECT_EQ(Funde(RfwKonflikte(Sicht({"LFZ 3,07", "RFW 7,8,A"})), kopf), Zeilen{});
 }
 
@@ -93,7 +104,10 @@ TEST(UcsSumme, EveryUcsLineWhenTheSumPasses25000) {
               (Zeilen{"UCS-Fehler!! UCS 20000,3!! Pro Runde max. 25000 Credits",
                       "UCS-Fehler!! UCS 6000,4!! Pro Runde max. 25000 Credits"}));
     EXPECT_EQ(Funde(UcsSumme(Sicht({"UCS 25000,3"})), kopf), Zeilen{});
-    EXPECT_EQ(Funde(UcsSumme(Sicht({"UCS 25000,3", "\x9A" "FK 1,3"})), kopf), Zeilen{});
+    EXPECT_EQ(Funde(UcsSumme(Sicht({"UCS 25000,3", "\x9A"
+                                                   "FK 1,3"})),
+                    kopf),
+              Zeilen{});
     EXPECT_EQ(Funde(UcsSumme(Sicht({"UCS 2147483647,3", "UCS 2147483647,3"})), kopf).size(), 2u);
 }
 

@@ -1,7 +1,7 @@
 #include "checker/Zugdateipruefung.h"
 
-#include "Pruefhilfen.h"
 #include "editors/space/TKonstSatz.h"
+#include "Pruefhilfen.h"
 #include "store/Datei.h"
 #include "store/Windows1252.h"
 #include "support/TempVerzeichnis.h"
@@ -26,7 +26,8 @@ std::string Inhalt(const std::string& pfad) {
 
 std::vector<std::string> Dateinamen(const fs::path& verzeichnis) {
     std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis)) namen.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(verzeichnis))
+        namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
 }
@@ -39,7 +40,8 @@ TEST(ZugdateiErsetzen, ReplacesTheFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(ZugdateiErsetzen(pfad, "AFA 5\r\n").ok());
     EXPECT_EQ(Inhalt(pfad), "AFA 5\r\n");
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
-    EXPECT_EQ(fs::status(pfad).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(pfad).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(ZugdateiErsetzen, ALinkKeepsPointingToTheReplacedFile) {
@@ -115,13 +117,16 @@ protected:
 TEST_F(ZugdateiPruefenTest, ChecksConstructionsOfTheCurrentPlayerAndRewritesTheFile) {
     KonstruktionenSchreiben();
     const std::string zug = zugordner.datei("ZUG.TXT");
-    DateiSchreiben(zug, std::string("rfk 1,1,1,1,KREUZ,A\nRFK 1,1,1,1,FREMD,A\nRSW 1,1,ZETA,5,5\nRSW 1,1,ALPHA,5,5"));
+    DateiSchreiben(
+        zug, std::string("rfk 1,1,1,1,KREUZ,A\nRFK 1,1,1,1,FREMD,A\nRSW 1,1,ZETA,5,5\nRSW 1,1,ALPHA,5,5"));
     const Laufergebnis e = pruefen(zug);
     EXPECT_FALSE(e.fehler);
     EXPECT_EQ(fehlerzeilen(e), std::vector<std::string>{"RFK 1,1,1,1,FREMD,A"});
-    EXPECT_EQ(Inhalt(zug), "RFK 1,1,1,1,KREUZ,A\r\nRFK 1,1,1,1,FREMD,A\r\nRSW 1,1,ZETA,5,5\r\nRSW 1,1,ALPHA,5,5\r\n");
+    EXPECT_EQ(Inhalt(zug),
+              "RFK 1,1,1,1,KREUZ,A\r\nRFK 1,1,1,1,FREMD,A\r\nRSW 1,1,ZETA,5,5\r\nRSW 1,1,ALPHA,5,5\r\n");
     EXPECT_EQ(Dateinamen(zugordner.pfad()), std::vector<std::string>{"ZUG.TXT"});
-    EXPECT_EQ(MemoZeile(e.befunde[2]), "Pr\xFC" "fung auf Kleinschreibung"); // SYNTAX.DEF was found
+    EXPECT_EQ(MemoZeile(e.befunde[2]), "Pr\xFC"
+                                       "fung auf Kleinschreibung"); // SYNTAX.DEF was found
 }
 
 TEST_F(ZugdateiPruefenTest, MissingConstructionFileIsNotCreated) {
@@ -143,7 +148,8 @@ TEST_F(ZugdateiPruefenTest, UnreadableTurnFileIsNotCreated) {
     EXPECT_FALSE(e.fehler);
     EXPECT_FALSE(e.zugdatei);
     EXPECT_FALSE(DateiExistiert(zug));
-    EXPECT_EQ(MemoZeile(e.befunde.back()), "Pr\xFC" "fung erfolgreich beendet");
+    EXPECT_EQ(MemoZeile(e.befunde.back()), "Pr\xFC"
+                                           "fung erfolgreich beendet");
 }
 
 TEST_F(ZugdateiPruefenTest, ShortConstructionFileKeepsTheLastRecordRead) {

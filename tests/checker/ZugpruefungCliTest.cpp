@@ -56,7 +56,8 @@ protected:
         if (!rohr) return a;
         char puffer[4096];
         std::size_t n;
-        while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) a.ausgabe.append(puffer, n);
+        while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0)
+            a.ausgabe.append(puffer, n);
         const int s = pclose(rohr);
         a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
         a.fehler = Inhalt(fehlerDatei);
@@ -77,8 +78,8 @@ TEST_F(ZugpruefungCliTest, CleanFileExitsWithZeroAndPrintsTheMemoInUtf8) {
     test::DateiSchreiben(zug, std::string("afa 5\n"));
     const Aufruf a = starten(mitEinstellungen(zug));
     EXPECT_EQ(a.status, 0) << a.fehler;
-    const std::string anfang =
-        "KRV - Quasaron, Befehlsprüfung ...\n\nPrüfung auf Kleinschreibung\nEs wurden 3 Kleinbuchstaben gefunden\n\n";
+    const std::string anfang = "KRV - Quasaron, Befehlsprüfung ...\n\nPrüfung auf Kleinschreibung\nEs wurden "
+                               "3 Kleinbuchstaben gefunden\n\n";
     EXPECT_EQ(a.ausgabe.substr(0, anfang.size()), anfang);
     EXPECT_NE(a.ausgabe.find("\nAltes Bündnissystem\n"), std::string::npos);
     EXPECT_TRUE(a.ausgabe.ends_with("\n\nAnzahl der Befehle { 1 } !!\nPrüfung erfolgreich beendet\n"));
@@ -93,9 +94,9 @@ TEST_F(ZugpruefungCliTest, FindingsExitWithOne) {
         std::string inhalt, fund;
     };
     const Fall faelle[] = {
-        {"XYZ 1\r\n", "\nXYZ 1\n"},                 // unknown command
-        {"BLA 4,4\r\n", "\nBLA 4,4\n"},             // faulty line (4 fleets)
-        {"BLA 5,6\r\n", "\nBLA 5,6\n"},             // fleet 5 does not exist
+        {"XYZ 1\r\n", "\nXYZ 1\n"},     // unknown command
+        {"BLA 4,4\r\n", "\nBLA 4,4\n"}, // faulty line (4 fleets)
+        {"BLA 5,6\r\n", "\nBLA 5,6\n"}, // fleet 5 does not exist
         {"UCS 30000,3\r\n", "\nUCS-Fehler!! UCS 30000,3!! Pro Runde max. 25000 Credits\n"},
     };
     for (const Fall& f : faelle) {
@@ -119,9 +120,11 @@ TEST_F(ZugpruefungCliTest, ChoosesTheVersionByItsLine) {
 
     a = starten(mitEinstellungen("--version 2 " + zug));
     EXPECT_EQ(a.status, 1); // SYNTAX.DEF is missing: every line is unknown
-    EXPECT_EQ(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")), std::string::npos); // 6 fleets
+    EXPECT_EQ(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
+              std::string::npos); // 6 fleets
     a = starten(mitEinstellungen("--version 1 " + zug));
-    EXPECT_NE(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")), std::string::npos); // 4 fleets
+    EXPECT_NE(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
+              std::string::npos); // 4 fleets
 
     a = starten(mitEinstellungen("--version 3 " + zug));
     EXPECT_EQ(a.status, 2);
@@ -155,8 +158,9 @@ TEST_F(ZugpruefungCliTest, CannotRun) {
 TEST_F(ZugpruefungCliTest, HelpInGerman) {
     const Aufruf a = starten("--help");
     EXPECT_EQ(a.status, 0);
-    EXPECT_NE(a.ausgabe.find("Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI"),
-              std::string::npos);
+    EXPECT_NE(
+        a.ausgabe.find("Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI"),
+        std::string::npos);
     EXPECT_NE(a.ausgabe.find("Rückgabewert"), std::string::npos);
 }
 
