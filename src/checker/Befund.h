@@ -9,34 +9,28 @@
 namespace quasaron {
 
 struct Befund {
+    // What a finding carries besides its kind: anzahl for the counts (KleinAnzahl,
+    // LeerzeichenKopf with the repetition, LeerzeichenAnzahl, Befehlsanzahl), zeile for
+    // the quoted lines, code and schluessel for the repetition findings, code, maximum
+    // and anzahl for AnzahlUeberschritten. WiederholungKopf also heads the count limits
+    // and the RFW check.
+    // clang-format off
     enum class Art {
-        Leerzeile,
-        Titel,
-        SyntaxFehlt,
-        KleinKopf,
-        KleinAnzahl,       // anzahl
-        LeerzeichenKopf,   // anzahl = repetition
-        LeerzeichenAnzahl, // anzahl
-        MehrfachKopf,
-        MehrfachZeile, // zeile: the line with a repeat marker
-        UnbekanntKopf,
-        UnbekanntZeile, // zeile
-        LogikKopf,
-        FehlerZeile,          // zeile: a faulty command line
-        WiederholungKopf,     // code (also the count limits and the RFW check)
-        FlotteDoppelt,        // code, schluessel[0]
-        PlanetDoppelt,        // code, schluessel[0..2]
-        FkfDoppelt,           // schluessel[0]
-        AnzahlUeberschritten, // code, maximum, anzahl
+        Leerzeile, Titel, SyntaxFehlt,
+        KleinKopf, KleinAnzahl,
+        LeerzeichenKopf, LeerzeichenAnzahl,
+        MehrfachKopf, MehrfachZeile,
+        UnbekanntKopf, UnbekanntZeile,
+        LogikKopf, FehlerZeile,
+        WiederholungKopf, FlotteDoppelt, PlanetDoppelt, FkfDoppelt, AnzahlUeberschritten,
         AltesBuendnis,
-        RfwKonflikt, // zeile
-        UcsKopf,
-        UcsZuViel, // zeile
-        TrsKopf,
-        TrsZuViel,     // zeile
-        Befehlsanzahl, // anzahl
+        RfwKonflikt,
+        UcsKopf, UcsZuViel,
+        TrsKopf, TrsZuViel,
+        Befehlsanzahl,
         Ende,
     };
+    // clang-format on
 
     Art art = Art::Leerzeile;
     std::string zeile;

@@ -9,48 +9,16 @@
 
 namespace quasaron {
 
+// clang-format off
 enum class Parameterart : std::uint8_t {
-    Projekt,
-    Galaxie,
-    Sonne,
-    Planet,
-    NeueAtmo,
-    Raumer,
-    Torpedo,
-    XYmax,
-    GXYmax,
-    Artefakt,
-    Spieler,
-    Haendler,
-    Rohstoff,
-    Produktion,
-    KonstNr,
-    Prozent,
-    Prozent150,
-    Satellit,
-    Kontor,
-    Schirmsys,
-    Abteilung,
-    Abteilung4,
-    Ziel,
-    Aktion,
-    Takt,
-    VonWo,
-    Menge350,
-    Menge500,
-    SMTArt,
-    Menge,
-    Menge0,
-    Status,
-    Status2,
-    TrupTyp,
-    Aktie,
+    Projekt, Galaxie, Sonne, Planet, NeueAtmo, Raumer, Torpedo, XYmax, GXYmax, Artefakt, Spieler, Haendler,
+    Rohstoff, Produktion, KonstNr, Prozent, Prozent150, Satellit, Kontor, Schirmsys, Abteilung, Abteilung4,
+    Ziel, Aktion, Takt, VonWo, Menge350, Menge500, SMTArt, Menge, Menge0, Status, Status2, TrupTyp, Aktie,
     AGMenge,
-    Name1,
-    Name20,
-    Name120,
-    Konstruktion,
+    // free text and names: no numeric rule
+    Name1, Name20, Name120, Konstruktion,
 };
+// clang-format on
 
 // Program-wide limits of the kinds that do not depend on the game data.
 inline constexpr int kProjekte = 100;
