@@ -1,6 +1,7 @@
 #include "app/Formulare.h"
 
 #include "app/TsysMainForm.h"
+#include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
@@ -20,6 +21,7 @@ void Registrieren(TsysMainForm& haupt, const char* name) {
 
 void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSpieldatenForm>(haupt, "TdatSpieldatenForm");
+    Registrieren<TaktZugDateiPruefenForm>(haupt, "TaktZugDateiPruefenForm");
     Registrieren<TdatKontakteForm>(haupt, "TdatKontakteForm");
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");

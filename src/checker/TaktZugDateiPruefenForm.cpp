@@ -1,0 +1,90 @@
+#include "checker/TaktZugDateiPruefenForm.h"
+
+#include "app/Codec.h"
+#include "app/TsysMainForm.h"
+#include "checker/Zugdateipruefung.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quasaron::ui {
+
+TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* eltern)
+    : QWidget(eltern), m_haupt(haupt) {
+    setWindowTitle(QStringLiteral("Zugdatei prüfen"));
+
+    // Top and bottom group follow the width; the memo takes every change of size.
+    auto* oben = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Befehlsdatei"), this);
+    m_datei = new QLineEdit(this);
+    label->setBuddy(m_datei);
+    m_auswahl = new QPushButton(QStringLiteral("..."), this);
+    oben->addWidget(label);
+    oben->addWidget(m_datei, 1);
+    oben->addWidget(m_auswahl);
+
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setReadOnly(true);
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont schrift(QStringLiteral("Courier"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    schrift.setPixelSize(8);
+    m_memo->setFont(schrift);
+
+    auto* unten = new QHBoxLayout;
+    m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    unten->addStretch(1);
+    unten->addWidget(m_abbruch);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(oben);
+    layout->addWidget(m_memo, 1);
+    layout->addLayout(unten);
+
+    connect(m_auswahl, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::Button1Click);
+    connect(m_abbruch, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::AbbruchClick);
+}
+
+void TaktZugDateiPruefenForm::Button1Click() {
+    Programmzustand& z = m_haupt.zustand();
+    const QString titel = QStringLiteral("Zugdatei prüfen");
+    if (!z.versionBereit()) {
+        m_haupt.dialoge().meldung(this, titel,
+                                  QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
+                                  DialogDienst::Knoepfe::OkAbbrechen);
+        return;
+    }
+    const std::optional<QString> datei = m_haupt.dialoge().dateiOeffnen(this);
+    if (!datei) return;
+    m_datei->setText(*datei);
+    if (m_datei->text().trimmed().isEmpty()) return;
+
+    const Laufergebnis ergebnis = ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis,
+                                                  z.daten(), z.AktVersion, z.AktSpieldaten);
+    // The lines so far, also when a failure stopped the run.
+    std::string text;
+    for (std::size_t i = 0; i < ergebnis.befunde.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += MemoZeile(ergebnis.befunde[i]);
+    }
+    if (!ergebnis.befunde.empty()) m_memo->appendPlainText(Text(text));
+    if (ergebnis.fehler) m_haupt.dialoge().eaFehler(this, *ergebnis.fehler);
+}
+
+void TaktZugDateiPruefenForm::AbbruchClick() {
+    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        fenster->close();
+    else
+        close();
+}
+
+} // namespace quasaron::ui

@@ -1,0 +1,41 @@
+#pragma once
+// "Zugdatei prüfen": chooses a turn file and runs the whole check on it; the findings
+// of every run are appended to the memo.
+
+#include <QSize>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quasaron::ui {
+
+class TsysMainForm;
+
+class TaktZugDateiPruefenForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+    QSize sizeHint() const override { return {696, 480}; }
+
+    QLineEdit* befehlsdatei() const { return m_datei; }
+    QPushButton* auswahlKnopf() const { return m_auswahl; }
+    QPlainTextEdit* memo() const { return m_memo; }
+    QPushButton* abbruchKnopf() const { return m_abbruch; }
+
+private slots:
+    void Button1Click();
+    void AbbruchClick();
+
+private:
+    TsysMainForm& m_haupt;
+    QLineEdit* m_datei = nullptr;
+    QPushButton* m_auswahl = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    QPushButton* m_abbruch = nullptr;
+};
+
+} // namespace quasaron::ui

@@ -1,0 +1,39 @@
+#pragma once
+// The files around a check run: the turn file, SYNTAX.DEF in the settings directory
+// and the construction names of KONST.REC. The turn file is replaced in one step
+// after each rewriting pass, so a failure leaves it as it was.
+
+#include "checker/Pruefungslauf.h"
+#include "store/Ergebnis.h"
+#include "store/TSpieldaten.h"
+#include "store/TVersionSatz.h"
+#include "store/Zugriffsschicht.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quasaron {
+
+inline constexpr const char* kSyntaxDatei = "SYNTAX.DEF";
+
+// The whole content of a file; nothing when it cannot be opened or read.
+std::optional<std::string> DateiInhalt(const std::string& pfad);
+
+// Writes the content to a new file in the same directory, flushes it to the device
+// and puts it in the place of the turn file. On failure the turn file is unchanged.
+Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt);
+
+// Looks names up among the constructions 1 to anzahl of the player in KONST.REC,
+// read through the access layer at the first lookup.
+std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
+                                                         std::int32_t anzahl);
+
+// A whole check run on the turn file at pfad.
+Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstellungsVerzeichnis,
+                             Zugriffsschicht& daten, const TVersionSatz& version,
+                             const TSpieldaten& spieldaten);
+
+} // namespace quasaron

@@ -1,0 +1,244 @@
+#include "checker/TaktZugDateiPruefenForm.h"
+
+#include "Pruefhilfen.h"
+#include "support/Fensterumgebung.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+namespace quasaron {
+namespace {
+
+using test::Fensterumgebung;
+using ui::TaktZugDateiPruefenForm;
+
+class ZugDateiPruefenFormTest : public ::testing::Test {
+protected:
+    TaktZugDateiPruefenForm* oeffnen() {
+        env.haupt().aktion({"Aktionen", "Zugdatei prüfen"})->trigger();
+        auto fenster = env.fenster<TaktZugDateiPruefenForm>();
+        return fenster.isEmpty() ? nullptr : fenster.back();
+    }
+    void versionMitSyntax() {
+        env.versionEinrichten(test::Spielmasse{8, 10, 10, 10, 4, 2, 3});
+        test::DateiSchreiben(env.zustand().EinstellungsVerzeichnis + "SYNTAX.DEF",
+                             test::SyntaxDef({"AFA Projekt", "LFG Flug", "BLA"}));
+    }
+    QStringList memo(TaktZugDateiPruefenForm* f) { return f->memo()->toPlainText().split(QChar('\n')); }
+
+    Fensterumgebung env;
+    test::TempVerzeichnis ordner;
+};
+
+TEST_F(ZugDateiPruefenFormTest, LayoutAndSize) {
+    env.haupt().resize(1200, 900);
+    env.haupt().show();
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Zugdatei prüfen"));
+    EXPECT_EQ(f->size(), QSize(696, 480));
+    EXPECT_TRUE(f->befehlsdatei()->text().isEmpty());
+    EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
+    EXPECT_EQ(f->auswahlKnopf()->text(), QStringLiteral("..."));
+    EXPECT_EQ(f->abbruchKnopf()->text(), QStringLiteral("&Abbruch"));
+    EXPECT_TRUE(f->memo()->font().fixedPitch());
+    EXPECT_EQ(f->memo()->font().family(), QStringLiteral("Courier"));
+    const auto labels = f->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("Befehlsdatei"));
+    EXPECT_EQ(labels[0]->buddy(), f->befehlsdatei());
+
+    // The memo takes the change of size, the button row moves down.
+    const QSize memoVorher = f->memo()->size();
+    const int knopfVorher = f->abbruchKnopf()->y();
+    f->parentWidget()->resize(f->parentWidget()->size() + QSize(100, 50));
+    EXPECT_EQ(f->memo()->size(), memoVorher + QSize(100, 50));
+    EXPECT_EQ(f->abbruchKnopf()->y(), knopfVorher + 50);
+}
+
+TEST_F(ZugDateiPruefenFormTest, WholeCheckFromTheButtonAccumulatesRuns) {
+    versionMitSyntax();
+    const std::string zug = ordner.datei("ZUG.TXT");
+    test::DateiSchreiben(zug, std::string("afa 5\nbla 3,3\nlfg 2,n\r\nLFG 2,S\nXYZ  1  "));
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+
+    EXPECT_EQ(f->befehlsdatei()->text(), QString::fromStdString(zug));
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    const QStringList erwartet = {
+        "KRV - Quasaron, Befehlsprüfung ...",
+        "",
+        "Prüfung auf Kleinschreibung",
+        "Es wurden 10 Kleinbuchstaben gefunden",
+        "",
+        "Prüfung auf Leerzeichen (1)!!",
+        "Es wurden 2 Leerzeichen gefunden",
+        "",
+        "Prüfung auf Leerzeichen (2)!!",
+        "Es wurden 1 Leerzeichen gefunden",
+        "",
+        "Prüfung auf Leerzeichen (3)!!",
+        "Es wurden 0 Leerzeichen gefunden",
+        "",
+        "Prüfung auf Mehrfachbefehle!!",
+        "",
+        "Prüfung auf unbekannte Befehle!!",
+        "XYZ 1",
+        "",
+        "Prüfe Syntax auf logische Fehler!!",
+        "BLA 3,3",
+        "",
+        "Prüfe Syntax auf mehrfachen LFG-Befehl!!",
+        "LFG-Fehler!! Flotte 2!!",
+        "LFG-Fehler!! Flotte 2!!",
+        "",
+        "Prüfe Syntax auf mehrfachen HYF-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen BFA-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen RQE-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen GEN-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen BPL-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen BPL-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen BTA-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen UPS-Befehl!!",
+        "Altes Bündnissystem",
+        "",
+        "Prüfe Syntax auf mehrfachen SP2-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen PTR-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen TRV-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen TRS-Befehl!!",
+        "Altes Bündnissystem",
+        "",
+        "Prüfe Syntax auf mehrfachen KOA-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen EFR-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen RFW-Befehl!!",
+        "",
+        "Prüfe Syntax auf mehrfachen FKF-Befehl!!",
+        "",
+        "Prüfe Syntax auf Menge bei UCS-Befehl!!",
+        "Altes Bündnissystem",
+        "",
+        "Prüfe Syntax auf Menge bei TRS-Befehl!!",
+        "Altes Bündnissystem",
+        "",
+        "Anzahl der Befehle { 5 } !!",
+        "Prüfung erfolgreich beendet",
+    };
+    EXPECT_EQ(memo(f), erwartet);
+    const auto bytes = test::DateiBytes(zug);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "AFA 5\r\nBLA 3,3\r\nLFG 2,N\r\nLFG 2,S\r\nXYZ 1\r\n");
+
+    // A second run appends its lines below the first; the file is clean by now.
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    const QStringList beide = memo(f);
+    ASSERT_EQ(beide.size(), erwartet.size() + erwartet.size() - 6);
+    EXPECT_EQ(beide.mid(0, erwartet.size()), erwartet);
+    EXPECT_EQ(beide[erwartet.size()], "KRV - Quasaron, Befehlsprüfung ...");
+    EXPECT_EQ(beide[erwartet.size() + 3], "Es wurden 0 Kleinbuchstaben gefunden");
+}
+
+TEST_F(ZugDateiPruefenFormTest, WithoutAReadyVersionOnlyTheMessage) {
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.antworten.push_back(ui::DialogDienst::Antwort::Abbrechen);
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Zugdatei prüfen"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
+    EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, ui::DialogDienst::Knoepfe::OkAbbrechen);
+    EXPECT_EQ(env.dialoge.dateiDialoge, 0);
+    EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
+
+    // A version of another program version is refused as well.
+    env.versionEinrichten(test::Spielmasse{8, 10, 10, 10, 4, 2, 3});
+    env.zustand().AktVersion.VersionStand.setzen("11");
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(env.dialoge.dateiDialoge, 0);
+}
+
+TEST_F(ZugDateiPruefenFormTest, CancelledDialogKeepsFieldAndMemo) {
+    versionMitSyntax();
+    const std::string zug = ordner.datei("ZUG.TXT");
+    test::DateiSchreiben(zug, std::string("afa 5\r\n"));
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    const QString vorher = f->memo()->toPlainText();
+    test::DateiSchreiben(zug, std::string("afa 6\r\n"));
+
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton); // no answer: cancelled
+    EXPECT_EQ(env.dialoge.dateiDialoge, 2);
+    EXPECT_EQ(f->befehlsdatei()->text(), QString::fromStdString(zug));
+    EXPECT_EQ(f->memo()->toPlainText(), vorher);
+    const auto bytes = test::DateiBytes(zug);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "afa 6\r\n");
+}
+
+TEST_F(ZugDateiPruefenFormTest, MissingSyntaxDefinitionAndUnreadableFile) {
+    env.versionEinrichten(test::Spielmasse{8, 10, 10, 10, 4, 2, 3});
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(ordner.datei("FEHLT.TXT")));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    const QStringList m = memo(f);
+    ASSERT_EQ(m.size(), 11);
+    EXPECT_EQ(m[2], QStringLiteral(
+                        "Die Datei SYNTAX.DEF wurde nicht gefunden. Die logischen Prüfungen können nicht "
+                        "korrekt bearbeitet werden."));
+    EXPECT_EQ(m[9], QStringLiteral("Anzahl der Befehle { 0 } !!"));
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+}
+
+#ifdef __linux__
+TEST_F(ZugDateiPruefenFormTest, FailedWriteBackShowsTheErrorAndKeepsTheMemo) {
+    // /proc/version can be read, but nothing can be created beside it.
+    versionMitSyntax();
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QStringLiteral("/proc/version"));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    const QStringList m = memo(f);
+    ASSERT_EQ(m.size(), 5);
+    EXPECT_EQ(m[2], QStringLiteral("Prüfung auf Kleinschreibung"));
+}
+#endif
+
+TEST_F(ZugDateiPruefenFormTest, AbbruchClosesOnlyItsOwnWindow) {
+    TaktZugDateiPruefenForm* erstes = oeffnen();
+    TaktZugDateiPruefenForm* zweites = oeffnen();
+    ASSERT_NE(erstes, zweites);
+    QTest::mouseClick(erstes->abbruchKnopf(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto offen = env.fenster<TaktZugDateiPruefenForm>();
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(offen[0], zweites);
+}
+
+} // namespace
+} // namespace quasaron

@@ -1,0 +1,168 @@
+// Runs the built quasaron-zugpruefung and checks its output and exit status.
+
+#include "Pruefhilfen.h"
+#include "store/Datei.h"
+#include "store/Versionsregister.h"
+#include "support/TempVerzeichnis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace quasaron {
+namespace {
+
+struct Aufruf {
+    int status = -1;
+    std::string ausgabe;
+    std::string fehler;
+};
+
+std::string Inhalt(const std::string& pfad) {
+    const auto b = test::DateiBytes(pfad);
+    return std::string(b.begin(), b.end());
+}
+
+class ZugpruefungCliTest : public ::testing::Test {
+protected:
+    void SetUp() override { versionEintragen("1", "00", "12", 4); }
+
+    // A version with GAMEDATA.REC of 8 players, 10 galaxies/suns/planets and the given fleets.
+    void versionEintragen(const char* haupt, const char* neben, const char* stand, int flotten) {
+        const std::string verzeichnis = programm.mitTrenner() + "V" + std::to_string(++versionen) + kTrenner;
+        VerzeichnisAnlegen(verzeichnis);
+        TSpieldaten s = test::Spielwerte();
+        s.Flottenanzahl = flotten;
+        test::DateiSchreiben(verzeichnis + "GAMEDATA.REC",
+                             std::string(reinterpret_cast<const char*>(&s), sizeof s));
+        TVersionSatz v{};
+        v.VersionHaupt.setzen(haupt);
+        v.VersionNeben.setzen(neben);
+        v.VersionStand.setzen(stand);
+        v.SpielNr = 17;
+        v.SpielerNr = versionen;
+        v.Volk.setzen("T\xE4naker");
+        v.Verzeichnis.setzen(verzeichnis);
+        ASSERT_TRUE(Versionsregister(einstellungen.mitTrenner()).anhaengen(v).ok());
+    }
+
+    Aufruf starten(const std::string& argumente) {
+        const std::string fehlerDatei = ordner.datei("stderr.txt");
+        const std::string befehl = std::string(ZUGPRUEFUNG_PROGRAMM) + " " + argumente + " 2>" + fehlerDatei;
+        Aufruf a;
+        FILE* rohr = popen(befehl.c_str(), "r");
+        if (!rohr) return a;
+        char puffer[4096];
+        std::size_t n;
+        while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0)
+            a.ausgabe.append(puffer, n);
+        const int s = pclose(rohr);
+        a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+        a.fehler = Inhalt(fehlerDatei);
+        return a;
+    }
+
+    std::string mitEinstellungen(const std::string& rest) {
+        return "--einstellungen " + einstellungen.mitTrenner() + " " + rest;
+    }
+
+    test::TempVerzeichnis programm, einstellungen, ordner;
+    int versionen = 0;
+};
+
+TEST_F(ZugpruefungCliTest, CleanFileExitsWithZeroAndPrintsTheMemoInUtf8) {
+    test::DateiSchreiben(einstellungen.datei("SYNTAX.DEF"), test::SyntaxDef({"AFA"}));
+    const std::string zug = ordner.datei("zug.txt");
+    test::DateiSchreiben(zug, std::string("afa 5\n"));
+    const Aufruf a = starten(mitEinstellungen(zug));
+    EXPECT_EQ(a.status, 0) << a.fehler;
+    const std::string anfang = "KRV - Quasaron, Befehlsprüfung ...\n\nPrüfung auf Kleinschreibung\nEs wurden "
+                               "3 Kleinbuchstaben gefunden\n\n";
+    EXPECT_EQ(a.ausgabe.substr(0, anfang.size()), anfang);
+    EXPECT_NE(a.ausgabe.find("\nAltes Bündnissystem\n"), std::string::npos);
+    EXPECT_TRUE(a.ausgabe.ends_with("\n\nAnzahl der Befehle { 1 } !!\nPrüfung erfolgreich beendet\n"));
+    EXPECT_EQ(Inhalt(zug), "AFA 5\r\n");
+    EXPECT_TRUE(a.fehler.empty());
+}
+
+TEST_F(ZugpruefungCliTest, FindingsExitWithOne) {
+    test::DateiSchreiben(einstellungen.datei("SYNTAX.DEF"), test::SyntaxDef({"AFA", "BLA"}));
+    const std::string zug = ordner.datei("zug.txt");
+    struct Fall {
+        std::string inhalt, fund;
+    };
+    const Fall faelle[] = {
+        {"XYZ 1\r\n", "\nXYZ 1\n"},     // unknown command
+        {"BLA 4,4\r\n", "\nBLA 4,4\n"}, // faulty line (4 fleets)
+        {"BLA 5,6\r\n", "\nBLA 5,6\n"}, // fleet 5 does not exist
+        {"UCS 30000,3\r\n", "\nUCS-Fehler!! UCS 30000,3!! Pro Runde max. 25000 Credits\n"},
+    };
+    for (const Fall& f : faelle) {
+        test::DateiSchreiben(zug, f.inhalt);
+        const Aufruf a = starten(mitEinstellungen(zug));
+        EXPECT_EQ(a.status, 1) << f.inhalt;
+        EXPECT_NE(a.ausgabe.find(f.fund), std::string::npos) << a.ausgabe;
+    }
+}
+
+TEST_F(ZugpruefungCliTest, ChoosesTheVersionByItsLine) {
+    versionEintragen("1", "00", "12", 6);
+    const std::string zug = ordner.datei("zug.txt");
+    test::DateiSchreiben(zug, std::string("BLA 5,6\r\n"));
+
+    Aufruf a = starten(mitEinstellungen(zug));
+    EXPECT_EQ(a.status, 2);
+    EXPECT_TRUE(a.ausgabe.empty());
+    EXPECT_NE(a.fehler.find("1: Quasaron 17 - Spieler 1 - Tänaker"), std::string::npos) << a.fehler;
+    EXPECT_NE(a.fehler.find("2: Quasaron 17 - Spieler 2 - Tänaker"), std::string::npos) << a.fehler;
+
+    a = starten(mitEinstellungen("--version 2 " + zug));
+    EXPECT_EQ(a.status, 1); // SYNTAX.DEF is missing: every line is unknown
+    EXPECT_EQ(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
+              std::string::npos); // 6 fleets
+    a = starten(mitEinstellungen("--version 1 " + zug));
+    EXPECT_NE(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
+              std::string::npos); // 4 fleets
+
+    a = starten(mitEinstellungen("--version 3 " + zug));
+    EXPECT_EQ(a.status, 2);
+    EXPECT_NE(a.fehler.find("Version 3"), std::string::npos);
+}
+
+TEST_F(ZugpruefungCliTest, CannotRun) {
+    versionEintragen("1", "00", "11", 4);
+    const std::string zug = ordner.datei("zug.txt");
+    test::DateiSchreiben(zug, std::string("afa 5\r\n"));
+    const struct {
+        std::string argumente;
+        std::string grund;
+    } faelle[] = {
+        {"", "Keine Zugdatei"},
+        {"--unsinn " + zug, "Unbekannte Option"},
+        {mitEinstellungen("--version 1 " + ordner.datei("fehlt.txt")), "fehlt.txt"},
+        {mitEinstellungen("--version 2 " + zug), "1.00.11"},
+        {"--einstellungen " + ordner.datei("leer") + " " + zug, "Keine Version"},
+        {mitEinstellungen("--version"), "braucht einen Wert"},
+    };
+    for (const auto& f : faelle) {
+        const Aufruf a = starten(f.argumente);
+        EXPECT_EQ(a.status, 2) << f.argumente;
+        EXPECT_NE(a.fehler.find(f.grund), std::string::npos) << a.fehler;
+        EXPECT_TRUE(a.ausgabe.empty()) << a.ausgabe;
+    }
+    EXPECT_EQ(Inhalt(zug), "afa 5\r\n"); // nothing was converted or rewritten
+}
+
+TEST_F(ZugpruefungCliTest, HelpInGerman) {
+    const Aufruf a = starten("--help");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_NE(
+        a.ausgabe.find("Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI"),
+        std::string::npos);
+    EXPECT_NE(a.ausgabe.find("Rückgabewert"), std::string::npos);
+}
+
+} // namespace
+} // namespace quasaron
