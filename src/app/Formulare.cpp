@@ -1,7 +1,12 @@
 #include "app/Formulare.h"
 
 #include "app/TsysMainForm.h"
+#include "evaluations/TaktAuswertungEinlesenForm.h"
+#include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "store/TdatSpieldatenForm.h"
+#include "versions/TaktVersionAuswaehlenForm.h"
+#include "versions/TaktVersionErstellenForm.h"
+#include "versions/TaktVersionLoeschenForm.h"
 
 namespace quasaron::ui {
 
@@ -16,6 +21,11 @@ void Registrieren(TsysMainForm& haupt, const char* name) {
 
 void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSpieldatenForm>(haupt, "TdatSpieldatenForm");
+    Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
+    Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
+    Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
+    Registrieren<TaktAuswertungenAnsehenForm>(haupt, "TaktAuswertungenAnsehenForm");
+    Registrieren<TaktAuswertungEinlesenForm>(haupt, "TaktAuswertungEinlesenForm");
 }
 
 } // namespace quasaron::ui

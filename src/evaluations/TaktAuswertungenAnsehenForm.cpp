@@ -1,0 +1,85 @@
+#include "evaluations/TaktAuswertungenAnsehenForm.h"
+
+#include "app/Codec.h"
+#include "app/TsysMainForm.h"
+#include "evaluations/Auswertungsreiniger.h"
+#include "store/Datei.h"
+#include "versions/FormSchliessen.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace quasaron::ui {
+
+TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QWidget* eltern)
+    : QWidget(eltern), m_haupt(haupt) {
+    setWindowTitle(QStringLiteral("Auswertungen ansehen"));
+    auto* aussen = new QVBoxLayout(this);
+
+    auto* oben = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Auswertungsdatei"), this);
+    m_dateiFeld = new QLineEdit(this);
+    label->setBuddy(m_dateiFeld);
+    m_dateiKnopf = new QPushButton(QStringLiteral("..."), this);
+    m_dateiKnopf->setFixedWidth(m_dateiKnopf->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
+    oben->addWidget(label);
+    oben->addWidget(m_dateiFeld, 1);
+    oben->addWidget(m_dateiKnopf);
+    aussen->addLayout(oben);
+
+    // Evaluations are laid out for a printer: fixed pitch, no wrapping.
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setReadOnly(true);
+    aussen->addWidget(m_memo, 1);
+
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    unten->addWidget(m_abbruch);
+    aussen->addLayout(unten);
+
+    resize(720, 520);
+    connect(m_dateiKnopf, &QPushButton::clicked, this, &TaktAuswertungenAnsehenForm::Button1Click);
+    connect(m_abbruch, &QPushButton::clicked, this, [this] { FormSchliessen(this); });
+}
+
+void TaktAuswertungenAnsehenForm::Button1Click() {
+    const auto datei = m_haupt.dialoge().dateiOeffnen(this);
+    if (!datei) return;
+    m_dateiFeld->setText(*datei);
+    if (!m_dateiFeld->text().trimmed().isEmpty()) laden();
+}
+
+void TaktAuswertungenAnsehenForm::laden() {
+    m_memo->clear();
+    BinaerDatei datei;
+    if (!datei.oeffnen(PfadBytes(m_dateiFeld->text().trimmed()), BinaerDatei::Art::NurLesen)) return;
+    const auto groesse = datei.groesse();
+    std::string inhalt;
+    if (groesse && *groesse > 0) {
+        inhalt.resize(static_cast<std::size_t>(*groesse));
+        if (!datei.lesen(0, inhalt.data(), inhalt.size())) {
+            m_haupt.dialoge().eaFehler(this, datei.fehler());
+            return;
+        }
+    } else if (!groesse) {
+        m_haupt.dialoge().eaFehler(this, datei.fehler());
+        return;
+    }
+    datei.schliessen();
+    // One assignment of the whole text: appending line by line is far slower.
+    m_memo->setPlainText(Text(Auswertungsreiniger::reinigen(inhalt)));
+}
+
+} // namespace quasaron::ui
