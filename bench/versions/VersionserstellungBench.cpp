@@ -25,12 +25,11 @@ double Sekunden(Uhr::time_point a, Uhr::time_point b) { return std::chrono::dura
 
 double Erstellen(const fs::path& basis, int lauf) {
     Programmzustand zustand((basis / "quasaron").string());
-    Versionsangaben angaben;
-    angaben.verzeichnis = (basis / ("VERSION" + std::to_string(lauf)) / "").string();
-    angaben.spielNr = "1";
-    angaben.spielerNr = "1";
-    angaben.volk = "Benchmark";
-    angaben.anzahlen = {"52", "40", "30", "12", "200", "100", "300"};
+    const Versionsangaben angaben{(basis / ("VERSION" + std::to_string(lauf)) / "").string(),
+                                  std::string(1, '1'),
+                                  std::string(1, '1'),
+                                  std::string(9, 'B'),
+                                  {"52", "40", "30", "12", "200", "100", "300"}};
     Versionserstellung erstellung(zustand, angaben);
     if (erstellung.pruefen() != Versionserstellung::Pruefung::Ok) {
         std::fprintf(stderr, "Erstellung abgelehnt\n");

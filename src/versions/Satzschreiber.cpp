@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace quasaron {
 
@@ -75,8 +76,13 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
 
 std::uint64_t Satzschreiber::satzAnzahl(Datei d, const TSpieldaten& zaehler) {
     const Schleifen s = schleifen(d, zaehler);
+    // Saturates: three counts of 2^31 overflow 64 bits.
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t n = 1;
-    for (int i = 0; i < s.tiefe; ++i) n *= static_cast<std::uint64_t>(s.grenze[i]);
+    for (int i = 0; i < s.tiefe; ++i) {
+        const auto f = static_cast<std::uint64_t>(s.grenze[static_cast<std::size_t>(i)]);
+        n = f != 0 && n > kMax / f ? kMax : n * f;
+    }
     return n;
 }
 

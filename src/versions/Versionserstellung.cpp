@@ -6,7 +6,9 @@
 #include "versions/Satzschreiber.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -43,23 +45,27 @@ std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
     return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
-std::uint64_t Vorhanden(const std::string& pfad) {
+// Sizes of the files the directory already holds, by name.
+std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) {
+    std::map<std::string, std::uint64_t> groessen;
     std::error_code ec;
-    const auto n = std::filesystem::file_size(std::filesystem::path(pfad), ec);
-    return ec ? 0 : static_cast<std::uint64_t>(n);
+    for (std::filesystem::directory_iterator it(std::filesystem::path(verzeichnis), ec), ende; !ec && it != ende;
+         it.increment(ec)) {
+        std::error_code f;
+        if (it->is_regular_file(f)) groessen[it->path().filename().string()] = it->file_size(f);
+    }
+    return groessen;
 }
 
-// Every record file of the loops with its record count; MUELL once per galaxy.
-template <typename F>
-void JedeDatei(const TSpieldaten& z, F&& f) {
-    for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
-        const Datei d = static_cast<Datei>(i);
-        if (d == Datei::MUELL) continue;
-        f(d, Zugriffsschicht::dateiName(d), Satzschreiber::satzAnzahl(d, z));
-    }
-    const std::int32_t g = z.Galaxieanzahl;
-    for (std::int32_t m = 1; m <= g; ++m)
-        f(Datei::MUELL, Zugriffsschicht::dateiName(Datei::MUELL, m), Satzschreiber::satzAnzahl(Datei::MUELL, z));
+// MUELL + m + ".REC" with 1 <= m <= g: the file number, else 0.
+std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
+    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0) return 0;
+    const std::string ziffern = name.substr(5, name.size() - 9);
+    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
+        ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long long m = std::stoll(ziffern);
+    return m <= g ? static_cast<std::int32_t>(m) : 0;
 }
 
 } // namespace
@@ -80,12 +86,30 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
 }
 
 std::uint64_t Versionserstellung::benoetigteBytes() const {
-    std::uint64_t summe = sizeof(TVersionSatz) + sizeof(TSpieldaten);
-    JedeDatei(m_spieldaten, [&](Datei d, const std::string& name, std::uint64_t saetze) {
-        const std::uint64_t soll = Mal(saetze, static_cast<std::uint64_t>(Zugriffsschicht::info(d).satzgroesse));
-        const std::uint64_t ist = Vorhanden(m_verzeichnis + name);
+    const auto vorhanden = Vorhandene(m_verzeichnis);
+    const auto groesse = [&](const std::string& name) {
+        const auto it = vorhanden.find(name);
+        return it == vorhanden.end() ? std::uint64_t{0} : it->second;
+    };
+    std::uint64_t summe = sizeof(TVersionSatz);
+    for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
+        const Datei d = static_cast<Datei>(i);
+        if (d == Datei::MUELL) continue;
+        const std::uint64_t soll = Mal(Satzschreiber::satzAnzahl(d, m_spieldaten),
+                                       static_cast<std::uint64_t>(Zugriffsschicht::info(d).satzgroesse));
+        const std::uint64_t ist = groesse(Zugriffsschicht::dateiName(d));
         if (soll > ist) summe = Plus(summe, soll - ist);
-    });
+    }
+    // One space-junk file per galaxy; those that exist count with what they hold.
+    const std::int32_t g = m_spieldaten.Galaxieanzahl;
+    if (g > 0) {
+        const std::uint64_t muell = Satzschreiber::satzAnzahl(Datei::MUELL, m_spieldaten) *
+                                    static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
+        std::uint64_t fehlend = Mal(static_cast<std::uint64_t>(g), muell);
+        for (const auto& [name, n] : vorhanden)
+            if (MuellNummer(name, g) > 0) fehlend -= std::min(n, muell);
+        summe = Plus(summe, fehlend);
+    }
     // The troop-type files are written anew.
     const std::int32_t n = m_spieldaten.Spieleranzahl;
     if (n > 0)
@@ -99,11 +123,11 @@ std::optional<std::uint64_t> Versionserstellung::freieBytes() const { return Fre
 Versionserstellung::Pruefung Versionserstellung::pruefen() const {
     if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
     // Record numbers are 32-bit: a file must not hold more records than that reaches.
-    bool zuViele = false;
-    JedeDatei(m_spieldaten, [&](Datei, const std::string&, std::uint64_t saetze) {
-        if (saetze > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) zuViele = true;
-    });
-    if (zuViele) return Pruefung::ZuVieleSaetze;
+    for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
+        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), m_spieldaten) >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return Pruefung::ZuVieleSaetze;
+    }
     const auto frei = freieBytes();
     if (frei && benoetigteBytes() > *frei) return Pruefung::ZuWenigPlatz;
     return Pruefung::Ok;
