@@ -3,7 +3,7 @@
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
 #include "evaluations/Auswertungsreiniger.h"
-#include "store/Datei.h"
+#include "evaluations/Auswertungsdatei.h"
 #include "versions/FormSchliessen.h"
 
 #include <QFontDatabase>
@@ -63,23 +63,14 @@ void TaktAuswertungenAnsehenForm::Button1Click() {
 
 void TaktAuswertungenAnsehenForm::laden() {
     m_memo->clear();
-    BinaerDatei datei;
-    if (!datei.oeffnen(PfadBytes(m_dateiFeld->text().trimmed()), BinaerDatei::Art::NurLesen)) return;
-    const auto groesse = datei.groesse();
-    std::string inhalt;
-    if (groesse && *groesse > 0) {
-        inhalt.resize(static_cast<std::size_t>(*groesse));
-        if (!datei.lesen(0, inhalt.data(), inhalt.size())) {
-            m_haupt.dialoge().eaFehler(this, datei.fehler());
-            return;
-        }
-    } else if (!groesse) {
-        m_haupt.dialoge().eaFehler(this, datei.fehler());
+    const auto gelesen = AuswertungLesen(PfadBytes(m_dateiFeld->text().trimmed()));
+    if (!gelesen) return; // cannot be opened: nothing is shown
+    if (!*gelesen) {
+        m_haupt.dialoge().eaFehler(this, gelesen->fehler());
         return;
     }
-    datei.schliessen();
     // One assignment of the whole text: appending line by line is far slower.
-    m_memo->setPlainText(Text(Auswertungsreiniger::reinigen(inhalt)));
+    m_memo->setPlainText(Text(Auswertungsreiniger::reinigen(gelesen->wert())));
 }
 
 } // namespace quasaron::ui
