@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -357,6 +359,35 @@ TEST_F(VersionFensterTest, LoeschenEntferntDenEintragUndLaesstDasVerzeichnis) {
     const auto auswahl = env.fenster<TaktVersionAuswaehlenForm>();
     ASSERT_EQ(auswahl.size(), 1);
     EXPECT_EQ(auswahl[0]->liste()->count(), 0);
+}
+
+TEST_F(VersionFensterTest, WaehrendDesSchreibensBleibtDasFensterUndStartetNichtNeu) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "1", "1", "V", "1", "2", "1", "1", "1",
+                   "1", "1"});
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(rahmen, nullptr);
+    // Runs inside the progress callback's event processing.
+    bool liefSchon = false;
+    int fortschritt = -1;
+    QTimer::singleShot(0, f, [&] {
+        liefSchon = f->laeuft();
+        fortschritt = f->fortschritt()->value();
+        rahmen->close();
+        f->startKnopf()->click();
+        f->abbruchKnopf()->click();
+    });
+    f->startKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(liefSchon);
+    EXPECT_GT(fortschritt, 0);
+    EXPECT_LT(fortschritt, 100);
+    ASSERT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 1);
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_TRUE(f->startKnopf()->isEnabled());
 }
 
 TEST_F(VersionFensterTest, JederMenuebefehlOeffnetEinNeuesFenster) {
