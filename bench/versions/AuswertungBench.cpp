@@ -26,7 +26,9 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-double Ms(Uhr::time_point a, Uhr::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Uhr::time_point a, Uhr::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 // About 10 MB of printer-formatted text with every kind of special line.
 std::string Auswertung() {
@@ -43,10 +45,16 @@ std::string Auswertung() {
             text += "* Fortsetzung der Zeile mit weiteren Angaben zur Flotte\r\n";
             break;
         case 2:
-            text += "##001\x1b" "EPlanet " + std::to_string(zeile) + ": Bev\xf6lkerung 1234567, Rohstoffe 89\x1b" "F\r\n";
+            text += "##001\x1b"
+                    "EPlanet " +
+                    std::to_string(zeile) +
+                    ": Bev\xf6lkerung 1234567, Rohstoffe 89\x1b"
+                    "F\r\n";
             break;
         default:
-            text += "Flotte " + std::to_string(zeile) + " bei Galaxie 3, Sonne 12, Planet 4: Sch\xe4" "den 17 Punkte, "
+            text += "Flotte " + std::to_string(zeile) +
+                    " bei Galaxie 3, Sonne 12, Planet 4: Sch\xe4"
+                    "den 17 Punkte, "
                     "Ladung 250 Einheiten\r\n";
         }
     }
@@ -58,7 +66,8 @@ std::string Auswertung() {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const fs::path basis = fs::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
+    const fs::path basis =
+        fs::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(basis);
     const std::string datei = (basis / "AUSWERTUNG.TXT").string();
     {
@@ -84,7 +93,8 @@ int main(int argc, char** argv) {
         std::ifstream ein(datei, std::ios::binary);
         std::string zeile;
         std::size_t n = 0;
-        while (std::getline(ein, zeile)) n += zeile.size();
+        while (std::getline(ein, zeile))
+            n += zeile.size();
         b = Uhr::now();
         zeilen = std::min(zeilen, Ms(a, b));
 
@@ -100,7 +110,8 @@ int main(int argc, char** argv) {
         bloecke = static_cast<std::size_t>(form.memo()->document()->blockCount());
         if (n == 0) return 1;
     }
-    std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6, bloecke);
+    std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6,
+                bloecke);
     std::printf("Datei lesen (ganz):           %8.1f ms\n", lesen);
     std::printf("Datei lesen (Zeile fuer Zeile):%7.1f ms\n", zeilen);
     std::printf("Reinigen:                     %8.1f ms\n", reinigen);

@@ -21,7 +21,9 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-double Sekunden(Uhr::time_point a, Uhr::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Sekunden(Uhr::time_point a, Uhr::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
 
 double Erstellen(const fs::path& basis, int lauf) {
     Programmzustand zustand((basis / "quasaron").string());
@@ -98,7 +100,8 @@ double Schlicht(const fs::path& verzeichnis, const Dateiliste& l, std::size_t st
 } // namespace
 
 int main() {
-    const fs::path basis = fs::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
+    const fs::path basis =
+        fs::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(basis / "SETTINGS");
     constexpr int kLaeufe = 3;
     double erstellt = 1e9, saetze = 1e9, bloecke = 1e9;
@@ -112,7 +115,8 @@ int main() {
         saetze = std::min(saetze, s);
         bloecke = std::min(bloecke, b);
     }
-    std::printf("Version: %zu Dateien, %.1f MB\n", liste.groessen.size(), static_cast<double>(liste.summe) / 1e6);
+    std::printf("Version: %zu Dateien, %.1f MB\n", liste.groessen.size(),
+                static_cast<double>(liste.summe) / 1e6);
     std::printf("Erstellung (Zugriffsschicht): %8.1f ms\n", erstellt * 1e3);
     std::printf("Schlichte Schleife, je Satz:  %8.1f ms\n", saetze * 1e3);
     std::printf("Schlichte Schleife, 64 KiB:   %8.1f ms\n", bloecke * 1e3);

@@ -15,7 +15,8 @@ std::optional<Ergebnis<std::string>> AuswertungLesen(const std::string& pfad) {
     if (!ec) inhalt.reserve(static_cast<std::size_t>(groesse));
     char puffer[1 << 16];
     std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
+        inhalt.append(puffer, n);
     if (std::ferror(f)) {
         const EaFehler fehler = SystemFehler(pfad);
         std::fclose(f);

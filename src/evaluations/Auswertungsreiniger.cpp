@@ -8,15 +8,20 @@ namespace {
 
 void AlleEntfernen(std::string& zeile, std::string_view folge) {
     // Each removal searches again from the start: a removal may join a new pair.
-    for (auto p = zeile.find(folge); p != std::string::npos; p = zeile.find(folge)) zeile.erase(p, folge.size());
+    for (auto p = zeile.find(folge); p != std::string::npos; p = zeile.find(folge))
+        zeile.erase(p, folge.size());
 }
 
 } // namespace
 
 bool Auswertungsreiniger::zeileReinigen(std::string& zeile) {
     if (zeile.find("~~") != std::string::npos) return false;
-    AlleEntfernen(zeile, std::string_view("\x1b" "E", 2));
-    AlleEntfernen(zeile, std::string_view("\x1b" "F", 2));
+    AlleEntfernen(zeile, std::string_view("\x1b"
+                                          "E",
+                                          2));
+    AlleEntfernen(zeile, std::string_view("\x1b"
+                                          "F",
+                                          2));
     if (const auto p = zeile.find("##"); p != std::string::npos) zeile.erase(p, 5);
     return true;
 }
@@ -32,7 +37,8 @@ std::string Auswertungsreiniger::reinigen(std::string_view inhalt) {
     while (erste || pos < inhalt.size()) {
         erste = false;
         std::size_t ende = pos;
-        while (ende < inhalt.size() && inhalt[ende] != '\r' && inhalt[ende] != '\n') ++ende;
+        while (ende < inhalt.size() && inhalt[ende] != '\r' && inhalt[ende] != '\n')
+            ++ende;
         zeile.assign(inhalt.substr(pos, std::min(ende - pos, kZeileMax)));
         pos = ende;
         if (pos < inhalt.size()) {

@@ -2,8 +2,8 @@
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
-#include "evaluations/Auswertungsreiniger.h"
 #include "evaluations/Auswertungsdatei.h"
+#include "evaluations/Auswertungsreiniger.h"
 #include "versions/FormSchliessen.h"
 
 #include <QFontDatabase>

@@ -11,13 +11,15 @@ namespace quasaron {
 
 namespace {
 
-constexpr const char* kTruppentypNamen[Satzschreiber::kTruppentypen] = {
-    "Soldaten", "Kampfmech", "Cyborgs", "Terminatoren", "Spionageabwehr"};
+constexpr const char* kTruppentypNamen[Satzschreiber::kTruppentypen] = {"Soldaten", "Kampfmech", "Cyborgs",
+                                                                        "Terminatoren", "Spionageabwehr"};
 
 constexpr std::size_t kGroessterSatz = 4800; // PUNKTE.REC
 const unsigned char kNullen[kGroessterSatz] = {};
 
-std::int32_t Anzahl(std::int32_t n) { return n > 0 ? n : 0; }
+std::int32_t Anzahl(std::int32_t n) {
+    return n > 0 ? n : 0;
+}
 
 } // namespace
 
@@ -86,7 +88,9 @@ std::uint64_t Satzschreiber::satzAnzahl(Datei d, const TSpieldaten& zaehler) {
     return n;
 }
 
-std::string Satzschreiber::truppentypDatei(int nr) { return "TRUPTYP" + ZahlText(nr) + ".REC"; }
+std::string Satzschreiber::truppentypDatei(int nr) {
+    return "TRUPTYP" + ZahlText(nr) + ".REC";
+}
 
 const char* Satzschreiber::truppentypName(int nr) {
     return nr >= 1 && nr <= kTruppentypen ? kTruppentypNamen[nr - 1] : "";
@@ -115,7 +119,8 @@ Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
         schreibe(Index{});
         break;
     case 1:
-        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a) schreibe(Index{a, 0, 0});
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            schreibe(Index{a, 0, 0});
         break;
     case 2:
         for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
@@ -125,7 +130,8 @@ Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
     default:
         for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
             for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
-                for (std::int32_t c = 1; ok && c <= s.grenze[2]; ++c) schreibe(Index{a, b, c});
+                for (std::int32_t c = 1; ok && c <= s.grenze[2]; ++c)
+                    schreibe(Index{a, b, c});
         break;
     }
     if (!ok) {

@@ -63,16 +63,18 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     const auto pruefung = VersionPruefen(z, satz, [&](Datenstand stand) {
         const QString titel = QString::fromUtf8("Versionsprüfung");
         if (stand == Datenstand::Neuer) {
-            dialoge.meldung(this, titel,
-                            QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
-                                              "Mit dieser Version können sie die Spieldaten nicht auswählen."),
-                            DialogDienst::Knoepfe::Ok);
+            dialoge.meldung(
+                this, titel,
+                QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
+                                  "Mit dieser Version können sie die Spieldaten nicht auswählen."),
+                DialogDienst::Knoepfe::Ok);
             return false;
         }
-        return dialoge.meldung(this, titel,
-                               QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
-                                                 "Sollen die Spieldaten aktualisiert werden?"),
-                               DialogDienst::Knoepfe::OkAbbrechen) == DialogDienst::Antwort::Ok;
+        return dialoge.meldung(
+                   this, titel,
+                   QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
+                                     "Sollen die Spieldaten aktualisiert werden?"),
+                   DialogDienst::Knoepfe::OkAbbrechen) == DialogDienst::Antwort::Ok;
     });
     if (pruefung.fehler) dialoge.eaFehler(this, *pruefung.fehler);
     if (!pruefung.auswaehlbar) return;

@@ -22,8 +22,9 @@ namespace quasaron::ui {
 namespace {
 
 constexpr const char* kLabels[TaktVersionErstellenForm::kFelder] = {
-    "Verzeichnis",   "Spielnummer",   "Spielernummer", "Volksname",        "Spieleranzahl",      "Galaxieanzahl",
-    "Sonnenanzahl", "Planetenanzahl", "Flottenanzahl", "Satellitenanzahl", "Konstruktionsanzahl"};
+    "Verzeichnis",   "Spielnummer",      "Spielernummer",      "Volksname",
+    "Spieleranzahl", "Galaxieanzahl",    "Sonnenanzahl",       "Planetenanzahl",
+    "Flottenanzahl", "Satellitenanzahl", "Konstruktionsanzahl"};
 
 constexpr const char* kTitel = "Version erstellen";
 
@@ -77,8 +78,10 @@ TaktVersionErstellenForm::TaktVersionErstellenForm(TsysMainForm& haupt, QWidget*
 
 void TaktVersionErstellenForm::closeEvent(QCloseEvent* ereignis) {
     // The files are being written: the window stays until that is done.
-    if (m_laeuft) ereignis->ignore();
-    else QWidget::closeEvent(ereignis);
+    if (m_laeuft)
+        ereignis->ignore();
+    else
+        QWidget::closeEvent(ereignis);
 }
 
 void TaktVersionErstellenForm::Button1Click() {
@@ -88,7 +91,8 @@ void TaktVersionErstellenForm::Button1Click() {
 }
 
 void TaktVersionErstellenForm::eingabeSperren(bool gesperrt) {
-    for (QLineEdit* f : m_felder) f->setReadOnly(gesperrt);
+    for (QLineEdit* f : m_felder)
+        f->setReadOnly(gesperrt);
     m_datei->setEnabled(!gesperrt);
     m_start->setEnabled(!gesperrt);
     m_abbruch->setEnabled(!gesperrt);
@@ -108,7 +112,8 @@ void TaktVersionErstellenForm::StartClick() {
     for (QLineEdit* f : m_felder) {
         if (f->text().trimmed().isEmpty()) {
             dialoge.meldung(this, QStringLiteral("Fehlerhafte Eingabe"),
-                            QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."), DialogDienst::Knoepfe::Ok);
+                            QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."),
+                            DialogDienst::Knoepfe::Ok);
             return;
         }
     }
@@ -121,7 +126,8 @@ void TaktVersionErstellenForm::StartClick() {
     angaben.spielNr = Bytes(m_felder[1]->text());
     angaben.spielerNr = Bytes(m_felder[2]->text());
     angaben.volk = Bytes(m_felder[3]->text());
-    for (std::size_t i = 0; i < angaben.anzahlen.size(); ++i) angaben.anzahlen[i] = Bytes(m_felder[4 + i]->text());
+    for (std::size_t i = 0; i < angaben.anzahlen.size(); ++i)
+        angaben.anzahlen[i] = Bytes(m_felder[4 + i]->text());
 
     Versionserstellung erstellung(m_haupt.zustand(), angaben);
     const QString titel = QString::fromUtf8(kTitel);
@@ -129,10 +135,11 @@ void TaktVersionErstellenForm::StartClick() {
     case Versionserstellung::Pruefung::Ok:
         break;
     case Versionserstellung::Pruefung::VerzeichnisZuLang:
-        dialoge.meldung(this, titel,
-                        QString::fromUtf8("Der Verzeichnisname ist zu lang.\rEr darf höchstens %1 Zeichen haben.")
-                            .arg(Versionserstellung::kVerzeichnisMax),
-                        DialogDienst::Knoepfe::Ok);
+        dialoge.meldung(
+            this, titel,
+            QString::fromUtf8("Der Verzeichnisname ist zu lang.\rEr darf höchstens %1 Zeichen haben.")
+                .arg(Versionserstellung::kVerzeichnisMax),
+            DialogDienst::Knoepfe::Ok);
         return;
     case Versionserstellung::Pruefung::ZuVieleSaetze:
         dialoge.meldung(this, titel,
@@ -141,10 +148,11 @@ void TaktVersionErstellenForm::StartClick() {
                         DialogDienst::Knoepfe::Ok);
         return;
     case Versionserstellung::Pruefung::ZuWenigPlatz:
-        dialoge.meldung(this, titel,
-                        QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz.\rBenötigt: %1, frei: %2.")
-                            .arg(MB(erstellung.benoetigteBytes()), MB(erstellung.freieBytes().value_or(0))),
-                        DialogDienst::Knoepfe::Ok);
+        dialoge.meldung(
+            this, titel,
+            QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz.\rBenötigt: %1, frei: %2.")
+                .arg(MB(erstellung.benoetigteBytes()), MB(erstellung.freieBytes().value_or(0))),
+            DialogDienst::Knoepfe::Ok);
         return;
     }
 
@@ -163,7 +171,8 @@ void TaktVersionErstellenForm::StartClick() {
         return;
     }
     m_fortschritt->setValue(100);
-    dialoge.meldung(this, titel, QStringLiteral("Daten wurden erfolgreich angelegt"), DialogDienst::Knoepfe::Ok);
+    dialoge.meldung(this, titel, QStringLiteral("Daten wurden erfolgreich angelegt"),
+                    DialogDienst::Knoepfe::Ok);
 }
 
 } // namespace quasaron::ui

@@ -5,8 +5,8 @@
 #include "store/Zugriffsschicht.h"
 #include "versions/Satzschreiber.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <system_error>
@@ -23,11 +23,11 @@ struct Schritt {
     bool fortschritt;
 };
 constexpr Schritt kSchrittfolge[] = {
-    {Datei::GSCHIRM, true},  {Datei::SONNE, true},    {Datei::PLANET1, true},  {Datei::PLANET2, true},
-    {Datei::RAUMER, true},   {Datei::RAUMER2, true},  {Datei::RAUMER3, true},  {Datei::RAUMER4, true},
-    {Datei::SATELLIT, true}, {Datei::KONST, true},    {Datei::KONST2, true},   {Datei::KONTAKTE, true},
-    {Datei::PUNKTE, true},   {Datei::SONST, true},    {Datei::SONST2, true},   {Datei::HST, true},
-    {Datei::HEIMATG, true},  {Datei::HEIMATS, true},  {Datei::HEIMATP, true},
+    {Datei::GSCHIRM, true},  {Datei::SONNE, true},   {Datei::PLANET1, true}, {Datei::PLANET2, true},
+    {Datei::RAUMER, true},   {Datei::RAUMER2, true}, {Datei::RAUMER3, true}, {Datei::RAUMER4, true},
+    {Datei::SATELLIT, true}, {Datei::KONST, true},   {Datei::KONST2, true},  {Datei::KONTAKTE, true},
+    {Datei::PUNKTE, true},   {Datei::SONST, true},   {Datei::SONST2, true},  {Datei::HST, true},
+    {Datei::HEIMATG, true},  {Datei::HEIMATS, true}, {Datei::HEIMATP, true},
 };
 constexpr Schritt kSchrittfolgeNachTruppen[] = {
     {Datei::SPIOWERT, true}, {Datei::GROSFELD, true}, {Datei::TRANS1, false}, {Datei::TRANS2, false},
@@ -37,20 +37,22 @@ constexpr Schritt kSchrittfolgeNachTruppen[] = {
 constexpr Datei kGalaxieDateien[] = {Datei::GGXAN, Datei::GGYAN, Datei::GGXMAX, Datei::GGYMAX, Datei::GALAXY};
 
 std::uint64_t Mal(std::uint64_t a, std::uint64_t b) {
-    if (a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a) return std::numeric_limits<std::uint64_t>::max();
+    if (a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a)
+        return std::numeric_limits<std::uint64_t>::max();
     return a * b;
 }
 
 std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
-    return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
+    return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max()
+                                                             : a + b;
 }
 
 // Sizes of the files the directory already holds, by name.
 std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) {
     std::map<std::string, std::uint64_t> groessen;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(std::filesystem::path(verzeichnis), ec), ende; !ec && it != ende;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(std::filesystem::path(verzeichnis), ec), ende;
+         !ec && it != ende; it.increment(ec)) {
         std::error_code f;
         if (it->is_regular_file(f)) groessen[it->path().filename().string()] = it->file_size(f);
     }
@@ -59,7 +61,8 @@ std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) 
 
 // MUELL + m + ".REC" with 1 <= m <= g: the file number, else 0.
 std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
-    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0) return 0;
+    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
+        return 0;
     const std::string ziffern = name.substr(5, name.size() - 9);
     if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
         ziffern.find_first_not_of("0123456789") != std::string::npos)
@@ -78,11 +81,12 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
     m_satz.SpielerNr = FeldZahl(angaben.spielerNr);
     m_satz.Volk.setzen(Getrimmt(angaben.volk));
     m_satz.Verzeichnis.setzen(m_verzeichnis);
-    Int32LE* felder[7] = {&m_spieldaten.Spieleranzahl,    &m_spieldaten.Galaxieanzahl,
-                          &m_spieldaten.Sonnenanzahl,     &m_spieldaten.Planetenanzahl,
-                          &m_spieldaten.Flottenanzahl,    &m_spieldaten.Satellitenanzahl,
+    Int32LE* felder[7] = {&m_spieldaten.Spieleranzahl,      &m_spieldaten.Galaxieanzahl,
+                          &m_spieldaten.Sonnenanzahl,       &m_spieldaten.Planetenanzahl,
+                          &m_spieldaten.Flottenanzahl,      &m_spieldaten.Satellitenanzahl,
                           &m_spieldaten.Konstruktionsanzahl};
-    for (int i = 0; i < 7; ++i) *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 7; ++i)
+        *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)]);
 }
 
 std::uint64_t Versionserstellung::benoetigteBytes() const {
@@ -103,8 +107,9 @@ std::uint64_t Versionserstellung::benoetigteBytes() const {
     // One space-junk file per galaxy; those that exist count with what they hold.
     const std::int32_t g = m_spieldaten.Galaxieanzahl;
     if (g > 0) {
-        const std::uint64_t muell = Satzschreiber::satzAnzahl(Datei::MUELL, m_spieldaten) *
-                                    static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
+        const std::uint64_t muell =
+            Satzschreiber::satzAnzahl(Datei::MUELL, m_spieldaten) *
+            static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
         std::uint64_t fehlend = Mal(static_cast<std::uint64_t>(g), muell);
         for (const auto& [name, n] : vorhanden)
             if (MuellNummer(name, g) > 0) fehlend -= std::min(n, muell);
@@ -114,11 +119,14 @@ std::uint64_t Versionserstellung::benoetigteBytes() const {
     const std::int32_t n = m_spieldaten.Spieleranzahl;
     if (n > 0)
         summe = Plus(summe, Mal(static_cast<std::uint64_t>(n),
-                                Satzschreiber::kTruppentypen * static_cast<std::uint64_t>(Satzschreiber::kTruppentypSatz)));
+                                Satzschreiber::kTruppentypen *
+                                    static_cast<std::uint64_t>(Satzschreiber::kTruppentypSatz)));
     return summe;
 }
 
-std::optional<std::uint64_t> Versionserstellung::freieBytes() const { return FreierPlatz(m_verzeichnis); }
+std::optional<std::uint64_t> Versionserstellung::freieBytes() const {
+    return FreierPlatz(m_verzeichnis);
+}
 
 Versionserstellung::Pruefung Versionserstellung::pruefen() const {
     if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
@@ -140,7 +148,8 @@ Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
         if (fortschritt) fortschritt(position, datei);
     };
 
-    if (m_verzeichnis.size() > kVerzeichnisMax) return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang."};
+    if (m_verzeichnis.size() > kVerzeichnisMax)
+        return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang."};
     Versionsregister registerDatei = m_zustand.versionsregister();
     if (auto r = registerDatei.anhaengen(m_satz); !r) return r;
     m_zustand.AktVersion = m_satz;

@@ -4,6 +4,7 @@
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "support/Fensterumgebung.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace quasaron;
 using namespace quasaron::ui;
@@ -31,8 +31,7 @@ protected:
         env.haupt().show();
     }
 
-    template <typename F>
-    F* ausMenue(const char* eintrag) {
+    template <typename F> F* ausMenue(const char* eintrag) {
         env.haupt().aktion({QStringLiteral("Aktionen"), QString::fromUtf8(eintrag)})->trigger();
         const auto liste = env.fenster<F>();
         EXPECT_FALSE(liste.isEmpty());
@@ -48,12 +47,15 @@ TEST_F(AuswertungFensterTest, ZeigtDieGereinigteAuswertung) {
     EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
     bool hatLabel = false;
     for (QLabel* l : f->findChildren<QLabel*>())
-        hatLabel = hatLabel || (l->text() == QStringLiteral("Auswertungsdatei") && l->buddy() == f->dateiFeld());
+        hatLabel =
+            hatLabel || (l->text() == QStringLiteral("Auswertungsdatei") && l->buddy() == f->dateiFeld());
     EXPECT_TRUE(hatLabel);
     EXPECT_TRUE(QFontInfo(f->memo()->font()).fixedPitch());
 
     const std::string datei = env.programm.datei("ZUG17.TXT");
-    DateiSchreiben(datei, std::string("Runde 17\r\n~~ Seitenvorschub\r\n*, Teil 2\r\n##001\x1b" "EGr\xf6\xdf" "e\r\n"));
+    DateiSchreiben(datei, std::string("Runde 17\r\n~~ Seitenvorschub\r\n*, Teil 2\r\n##001\x1b"
+                                      "EGr\xf6\xdf"
+                                      "e\r\n"));
     env.dialoge.dateien.push_back(QString::fromStdString(datei));
     f->dateiKnopf()->click();
     EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(datei));

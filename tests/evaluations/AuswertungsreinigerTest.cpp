@@ -40,9 +40,14 @@ TEST(Auswertungsreiniger, Randfaelle) {
         {"Fortsetzung auf 255 gekürzt", z255 + "\r\n*bbb\r\n", "\n" + z255},
         {"* als erste Zeile", "*A\r\nB\r\n", "A\nB"},
         {"nur *", "*\r\n", ""},
-        {"Zeichen über 127 bleiben Bytes", "Gr\xfc\xdf" "e\r\n", "\nGr\xfc\xdf" "e"},
+        {"Zeichen über 127 bleiben Bytes",
+         "Gr\xfc\xdf"
+         "e\r\n",
+         "\nGr\xfc\xdf"
+         "e"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(Auswertungsreiniger::reinigen(f.datei), f.angezeigt) << f.name;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Auswertungsreiniger::reinigen(f.datei), f.angezeigt) << f.name;
 }
 
 TEST(Auswertungsreiniger, ZeileReinigen) {

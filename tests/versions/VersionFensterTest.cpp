@@ -7,6 +7,7 @@
 #include "versions/TaktVersionErstellenForm.h"
 #include "versions/TaktVersionLoeschenForm.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -41,8 +41,7 @@ protected:
 
     void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    template <typename F>
-    F* ausMenue(const char* eintrag) {
+    template <typename F> F* ausMenue(const char* eintrag) {
         QAction* a = env.haupt().aktion({QStringLiteral("Aktionen"), QString::fromUtf8(eintrag)});
         EXPECT_NE(a, nullptr) << eintrag;
         a->trigger();
@@ -117,12 +116,13 @@ TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWie
     for (int i = 0; i < TaktVersionErstellenForm::kFelder; ++i) {
         EXPECT_TRUE(f->feld(i)->text().isEmpty());
         bool hatLabel = false;
-        for (QLabel* l : f->findChildren<QLabel*>()) hatLabel = hatLabel || l->buddy() == f->feld(i);
+        for (QLabel* l : f->findChildren<QLabel*>())
+            hatLabel = hatLabel || l->buddy() == f->feld(i);
         EXPECT_TRUE(hatLabel) << i;
     }
     const QString verzeichnis = QString::fromStdString(env.programm.mitTrenner() + "NEU");
-    ausfuellen(f, {verzeichnis, "12x", "5", "Ein Volk mit mehr als zwanzig Zeichen", "2", "1", "1", "1", "0", "1",
-                   "1"});
+    ausfuellen(f, {verzeichnis, "12x", "5", "Ein Volk mit mehr als zwanzig Zeichen", "2", "1", "1", "1", "0",
+                   "1", "1"});
     f->startKnopf()->click();
 
     ASSERT_FALSE(env.dialoge.meldungen.empty());
@@ -153,16 +153,16 @@ TEST_F(VersionFensterTest, FehlendeAngabeWirdGemeldetUndNichtsGeschrieben) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
     // Blank directory, then a blank count.
-    for (const QStringList& texte :
-         {QStringList{"   ", "1", "1", "V", "1", "1", "1", "1", "1", "1", "1"},
-          QStringList{QString::fromStdString(env.programm.mitTrenner() + "X"), "1", "1", "V", "1", "1", "1", " ",
-                      "1", "1", "1"}}) {
+    for (const QStringList& texte : {QStringList{"   ", "1", "1", "V", "1", "1", "1", "1", "1", "1", "1"},
+                                     QStringList{QString::fromStdString(env.programm.mitTrenner() + "X"), "1",
+                                                 "1", "V", "1", "1", "1", " ", "1", "1", "1"}}) {
         env.dialoge.meldungen.clear();
         ausfuellen(f, texte);
         f->startKnopf()->click();
         ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
         EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Fehlerhafte Eingabe"));
-        EXPECT_EQ(env.dialoge.meldungen[0].text, QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."));
+        EXPECT_EQ(env.dialoge.meldungen[0].text,
+                  QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."));
     }
     EXPECT_FALSE(env.zustand().versionsregister().existiert());
     EXPECT_FALSE(std::filesystem::exists(env.programm.mitTrenner() + "X"));
@@ -185,8 +185,8 @@ TEST_F(VersionFensterTest, SchreibfehlerWirdStattDesErfolgsGemeldet) {
     DateiSchreiben(env.programm.datei("DATEI"), std::string("x"));
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
-    ausfuellen(f, {QString::fromStdString(env.programm.datei("DATEI") + kTrenner + "V"), "1", "1", "V", "1", "1",
-                   "1", "1", "1", "1", "1"});
+    ausfuellen(f, {QString::fromStdString(env.programm.datei("DATEI") + kTrenner + "V"), "1", "1", "V", "1",
+                   "1", "1", "1", "1", "1", "1"});
     f->startKnopf()->click();
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
@@ -212,8 +212,8 @@ TEST_F(VersionFensterTest, DreiPunkteUebernimmtDasVerzeichnisDerGewaehltenDatei)
 TEST_F(VersionFensterTest, ErstellenDannAuswaehlenSetztStatusleisteUndMenues) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
-    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "17", "5", "Tarnaker", "2", "1", "1",
-                   "1", "1", "1", "1"});
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "17", "5", "Tarnaker", "2", "1",
+                   "1", "1", "1", "1", "1"});
     f->startKnopf()->click();
     f->abbruchKnopf()->click();
     aufraeumen();
@@ -246,7 +246,8 @@ TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->liste()->count(), 3);
-    EXPECT_EQ(a->liste()->item(1)->text(), QString::fromUtf8("Quasaron 2 - Spieler 5 - Märkerin mit zwanzig"));
+    EXPECT_EQ(a->liste()->item(1)->text(),
+              QString::fromUtf8("Quasaron 2 - Spieler 5 - Märkerin mit zwanzig"));
     a->liste()->setCurrentRow(1);
     a->auswaehlenKnopf()->click();
     EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 2"));
@@ -364,8 +365,8 @@ TEST_F(VersionFensterTest, LoeschenEntferntDenEintragUndLaesstDasVerzeichnis) {
 TEST_F(VersionFensterTest, WaehrendDesSchreibensBleibtDasFensterUndStartetNichtNeu) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
-    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "1", "1", "V", "1", "2", "1", "1", "1",
-                   "1", "1"});
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "1", "1", "V", "1", "2", "1", "1",
+                   "1", "1", "1"});
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     ASSERT_NE(rahmen, nullptr);
     // Runs inside the progress callback's event processing.

@@ -16,7 +16,8 @@ using quasaron::test::TempVerzeichnis;
 
 namespace {
 
-TVersionSatz Satz(const std::string& verzeichnis, const char* h, const char* n, const char* s, int spiel = 17) {
+TVersionSatz Satz(const std::string& verzeichnis, const char* h, const char* n, const char* s,
+                  int spiel = 17) {
     TVersionSatz v{};
     v.VersionHaupt.setzen(h);
     v.VersionNeben.setzen(n);
@@ -78,7 +79,8 @@ protected:
 
     std::set<std::string> dateien() {
         std::set<std::string> m;
-        for (const auto& e : std::filesystem::directory_iterator(verzeichnis)) m.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(verzeichnis))
+            m.insert(e.path().filename().string());
         return m;
     }
 };

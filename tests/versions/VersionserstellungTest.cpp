@@ -41,15 +41,15 @@ TEST_F(VersionserstellungTest, KleinesSpielErgibtJedeDateiInIhrerGroesse) {
     ASSERT_TRUE(e.ausfuehren({}));
 
     const std::map<std::string, std::uintmax_t> erwartet = {
-        {"GAMEDATA.REC", 28},   {"GGXAN.REC", 1},       {"GGYAN.REC", 1},       {"GGXMAX.REC", 1},
-        {"GGYMAX.REC", 1},      {"GSCHIRM.REC", 8},     {"GALAXY.REC", 20},     {"SONNE.REC", 28},
-        {"PLANET1.REC", 224},   {"PLANET2.REC", 44},    {"RAUMER.REC", 0},      {"RAUMER2.REC", 0},
-        {"RAUMER3.REC", 0},     {"RAUMER4.REC", 0},     {"SATELLIT.REC", 96},   {"KONST.REC", 784},
-        {"KONST2.REC", 2056},   {"KONTAKTE.REC", 2222}, {"PUNKTE.REC", 4800},   {"SONST.REC", 1576},
-        {"SONST2.REC", 2144},   {"HST.REC", 400},       {"HEIMATG.REC", 2},     {"HEIMATS.REC", 2},
-        {"HEIMATP.REC", 2},     {"TRUPTYP1.REC", 512},  {"TRUPTYP2.REC", 512},  {"TRUPTYP3.REC", 512},
-        {"TRUPTYP4.REC", 512},  {"TRUPTYP5.REC", 512},  {"SPIOWERT.REC", 2},    {"GROSFELD.REC", 10000},
-        {"TRANS1.REC", 1},      {"TRANS2.REC", 1},      {"TRANS3.REC", 1},      {"TRANS4.REC", 1},
+        {"GAMEDATA.REC", 28},   {"GGXAN.REC", 1},       {"GGYAN.REC", 1},        {"GGXMAX.REC", 1},
+        {"GGYMAX.REC", 1},      {"GSCHIRM.REC", 8},     {"GALAXY.REC", 20},      {"SONNE.REC", 28},
+        {"PLANET1.REC", 224},   {"PLANET2.REC", 44},    {"RAUMER.REC", 0},       {"RAUMER2.REC", 0},
+        {"RAUMER3.REC", 0},     {"RAUMER4.REC", 0},     {"SATELLIT.REC", 96},    {"KONST.REC", 784},
+        {"KONST2.REC", 2056},   {"KONTAKTE.REC", 2222}, {"PUNKTE.REC", 4800},    {"SONST.REC", 1576},
+        {"SONST2.REC", 2144},   {"HST.REC", 400},       {"HEIMATG.REC", 2},      {"HEIMATS.REC", 2},
+        {"HEIMATP.REC", 2},     {"TRUPTYP1.REC", 512},  {"TRUPTYP2.REC", 512},   {"TRUPTYP3.REC", 512},
+        {"TRUPTYP4.REC", 512},  {"TRUPTYP5.REC", 512},  {"SPIOWERT.REC", 2},     {"GROSFELD.REC", 10000},
+        {"TRANS1.REC", 1},      {"TRANS2.REC", 1},      {"TRANS3.REC", 1},       {"TRANS4.REC", 1},
         {"TRANS5.REC", 1},      {"KOMET.REC", 28000},   {"ARTEFAKT.REC", 10080}, {"TERROR.REC", 48000},
         {"MUELL1.REC", 500000},
     };
@@ -62,8 +62,8 @@ TEST_F(VersionserstellungTest, KleinesSpielErgibtJedeDateiInIhrerGroesse) {
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), static_cast<std::ptrdiff_t>(groesse)) << name;
     }
     EXPECT_EQ(DateiBytes(verzeichnis + "GAMEDATA.REC"),
-              (std::vector<std::uint8_t>{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
-                                         2, 0, 0, 0}));
+              (std::vector<std::uint8_t>{2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                         0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}));
 
     const auto liste = zustand.versionsregister().liste();
     ASSERT_EQ(liste.size(), 1u);
@@ -78,9 +78,8 @@ TEST_F(VersionserstellungTest, TruppentypdateienTragenIhrenNamenInJedemSatz) {
     Versionserstellung e(zustand, angaben({"3", "0", "0", "0", "0", "0", "0"}));
     ASSERT_TRUE(e.ausfuehren({}));
     const std::pair<const char*, std::string> tabelle[] = {
-        {"TRUPTYP1.REC", "Soldaten"},     {"TRUPTYP2.REC", "Kampfmech"},
-        {"TRUPTYP3.REC", "Cyborgs"},      {"TRUPTYP4.REC", "Terminatoren"},
-        {"TRUPTYP5.REC", "Spionageabwehr"},
+        {"TRUPTYP1.REC", "Soldaten"},     {"TRUPTYP2.REC", "Kampfmech"},      {"TRUPTYP3.REC", "Cyborgs"},
+        {"TRUPTYP4.REC", "Terminatoren"}, {"TRUPTYP5.REC", "Spionageabwehr"},
     };
     for (const auto& [datei, name] : tabelle) {
         const auto bytes = DateiBytes(verzeichnis + datei);
@@ -98,16 +97,16 @@ TEST_F(VersionserstellungTest, FortschrittFolgtDenSchrittenBis87) {
     std::vector<std::pair<int, std::string>> folge;
     ASSERT_TRUE(e.ausfuehren([&](int p, const std::string& d) { folge.emplace_back(p, d); }));
     const std::vector<std::pair<int, std::string>> erwartet = {
-        {3, "QuasaronDB.INI"}, {6, "GAMEDATA.REC"}, {9, "GAMEDATA.REC"}, {9, "GALAXY.REC"},
-        {12, "GSCHIRM.REC"},   {15, "SONNE.REC"},   {18, "PLANET1.REC"}, {21, "PLANET2.REC"},
-        {24, "RAUMER.REC"},    {27, "RAUMER2.REC"}, {30, "RAUMER3.REC"}, {33, "RAUMER4.REC"},
-        {36, "SATELLIT.REC"},  {39, "KONST.REC"},   {42, "KONST2.REC"},  {45, "KONTAKTE.REC"},
-        {48, "PUNKTE.REC"},    {51, "SONST.REC"},   {54, "SONST2.REC"},  {57, "HST.REC"},
-        {60, "HEIMATG.REC"},   {63, "HEIMATS.REC"}, {66, "HEIMATP.REC"}, {66, "TRUPTYP1.REC"},
+        {3, "QuasaronDB.INI"}, {6, "GAMEDATA.REC"},  {9, "GAMEDATA.REC"},  {9, "GALAXY.REC"},
+        {12, "GSCHIRM.REC"},   {15, "SONNE.REC"},    {18, "PLANET1.REC"},  {21, "PLANET2.REC"},
+        {24, "RAUMER.REC"},    {27, "RAUMER2.REC"},  {30, "RAUMER3.REC"},  {33, "RAUMER4.REC"},
+        {36, "SATELLIT.REC"},  {39, "KONST.REC"},    {42, "KONST2.REC"},   {45, "KONTAKTE.REC"},
+        {48, "PUNKTE.REC"},    {51, "SONST.REC"},    {54, "SONST2.REC"},   {57, "HST.REC"},
+        {60, "HEIMATG.REC"},   {63, "HEIMATS.REC"},  {66, "HEIMATP.REC"},  {66, "TRUPTYP1.REC"},
         {66, "TRUPTYP2.REC"},  {66, "TRUPTYP3.REC"}, {66, "TRUPTYP4.REC"}, {69, "TRUPTYP5.REC"},
-        {72, "SPIOWERT.REC"},  {75, "GROSFELD.REC"}, {75, "TRANS1.REC"},  {75, "TRANS2.REC"},
-        {75, "TRANS3.REC"},    {75, "TRANS4.REC"},  {78, "TRANS5.REC"},  {81, "KOMET.REC"},
-        {84, "ARTEFAKT.REC"},  {87, "TERROR.REC"},  {87, "MUELL1.REC"},  {87, "MUELL2.REC"},
+        {72, "SPIOWERT.REC"},  {75, "GROSFELD.REC"}, {75, "TRANS1.REC"},   {75, "TRANS2.REC"},
+        {75, "TRANS3.REC"},    {75, "TRANS4.REC"},   {78, "TRANS5.REC"},   {81, "KOMET.REC"},
+        {84, "ARTEFAKT.REC"},  {87, "TERROR.REC"},   {87, "MUELL1.REC"},   {87, "MUELL2.REC"},
     };
     EXPECT_EQ(folge, erwartet);
 }
@@ -138,8 +137,9 @@ TEST_F(VersionserstellungTest, NegativeAnzahlenLaufenKeineSchleife) {
     ASSERT_EQ(e.pruefen(), Versionserstellung::Pruefung::Ok);
     ASSERT_TRUE(e.ausfuehren({}));
     const auto d = dateien();
-    for (const char* leer : {"GSCHIRM.REC", "SONNE.REC", "PLANET1.REC", "RAUMER.REC", "SATELLIT.REC",
-                             "KONST2.REC", "KONTAKTE.REC", "HST.REC", "TRUPTYP5.REC", "SPIOWERT.REC", "TRANS1.REC"})
+    for (const char* leer :
+         {"GSCHIRM.REC", "SONNE.REC", "PLANET1.REC", "RAUMER.REC", "SATELLIT.REC", "KONST2.REC",
+          "KONTAKTE.REC", "HST.REC", "TRUPTYP5.REC", "SPIOWERT.REC", "TRANS1.REC"})
         EXPECT_EQ(d.at(leer), 0u) << leer;
     // The fixed-size files are written whatever the counts.
     EXPECT_EQ(d.at("GROSFELD.REC"), 10000u);
@@ -162,10 +162,18 @@ TEST_F(VersionserstellungTest, AblehnungenSchreibenNichts) {
     const Fall faelle[] = {
         {lang, {"1", "1", "1", "1", "1", "1", "1"}, Versionserstellung::Pruefung::VerzeichnisZuLang},
         {genau, {"1", "1", "1", "1", "1", "1", "1"}, Versionserstellung::Pruefung::Ok},
-        {verzeichnis, {"100000", "1", "1", "1", "100000", "1", "1"}, Versionserstellung::Pruefung::ZuVieleSaetze},
-        {verzeichnis, {"1", "2000", "2000", "1000", "1", "1", "1"}, Versionserstellung::Pruefung::ZuVieleSaetze},
-        {verzeichnis, {"1", "2147483647", "1", "1", "1", "1", "1"}, Versionserstellung::Pruefung::ZuWenigPlatz},
-        {verzeichnis, {"1", "1000000000", "1", "1", "1", "1", "1"}, Versionserstellung::Pruefung::ZuWenigPlatz},
+        {verzeichnis,
+         {"100000", "1", "1", "1", "100000", "1", "1"},
+         Versionserstellung::Pruefung::ZuVieleSaetze},
+        {verzeichnis,
+         {"1", "2000", "2000", "1000", "1", "1", "1"},
+         Versionserstellung::Pruefung::ZuVieleSaetze},
+        {verzeichnis,
+         {"1", "2147483647", "1", "1", "1", "1", "1"},
+         Versionserstellung::Pruefung::ZuWenigPlatz},
+        {verzeichnis,
+         {"1", "1000000000", "1", "1", "1", "1", "1"},
+         Versionserstellung::Pruefung::ZuWenigPlatz},
     };
     for (const Fall& f : faelle) {
         Versionserstellung e(zustand, Versionsangaben{f.verzeichnis, "1", "1", "V", f.anzahlen});
@@ -203,7 +211,10 @@ TEST_F(VersionserstellungTest, VolleFestplatteZeigtSichBeimSchliessen) {
 }
 
 TEST_F(VersionserstellungTest, AngabenWerdenWieInAllenFormularenGelesen) {
-    Versionsangaben a{"  " + tmp.mitTrenner() + "OHNE  ", " 12x ", "abc", "  Ein sehr langer Volksname mit 25  ",
+    Versionsangaben a{"  " + tmp.mitTrenner() + "OHNE  ",
+                      " 12x ",
+                      "abc",
+                      "  Ein sehr langer Volksname mit 25  ",
                       {"$10", "0x1F", "-3", "", "7abc", " 4 ", "+5"}};
     Versionserstellung e(zustand, a);
     EXPECT_EQ(e.satz().Verzeichnis.text(), tmp.mitTrenner() + "OHNE" + kTrenner);
