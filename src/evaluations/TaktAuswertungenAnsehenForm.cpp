@@ -49,7 +49,6 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
     unten->addWidget(m_abbruch);
     aussen->addLayout(unten);
 
-    resize(720, 520);
     connect(m_dateiKnopf, &QPushButton::clicked, this, &TaktAuswertungenAnsehenForm::Button1Click);
     connect(m_abbruch, &QPushButton::clicked, this, [this] { FormSchliessen(this); });
 }

@@ -25,6 +25,9 @@ public:
     // Loads the file named in the field (trimmed) into the memo.
     void laden();
 
+    // Opens large enough for a page of an evaluation.
+    QSize sizeHint() const override { return {760, 560}; }
+
 private:
     void Button1Click(); // "..."
 
