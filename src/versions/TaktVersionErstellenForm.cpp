@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,11 +159,13 @@ void TaktVersionErstellenForm::StartClick() {
 
     m_laeuft = true;
     eingabeSperren(true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto ergebnis = erstellung.ausfuehren([this](int position, const std::string&) {
         m_fortschritt->setValue(position);
         // Repaint while the files are written; clicks and keys wait until the end.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    QGuiApplication::restoreOverrideCursor();
     eingabeSperren(false);
     m_laeuft = false;
 
