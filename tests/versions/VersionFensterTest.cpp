@@ -255,6 +255,25 @@ TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
     EXPECT_EQ(env.haupt().statusText(2).size(), 26);
 }
 
+TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    a->liste()->setCurrentRow(0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    ASSERT_TRUE(menuesAktiv());
+
+    auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    b->liste()->setCurrentRow(1);
+    b->abbruchKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 1"));
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 1);
+}
+
 TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
     registrieren("V1", "12");
     env.haupt().datenMenuesAktivieren(true); // as after an earlier selection
