@@ -7,9 +7,9 @@
 #include "evaluations/Auswertungsreiniger.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 
+#include "evaluations/Auswertungsanzeige.h"
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <chrono>
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         form.laden();
         b = Uhr::now();
         laden = std::min(laden, Ms(a, b));
-        bloecke = static_cast<std::size_t>(form.memo()->document()->blockCount());
+        bloecke = static_cast<std::size_t>(form.memo()->zeilenAnzahl());
         if (n == 0) return 1;
     }
     std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6,

@@ -1,10 +1,14 @@
 #include "evaluations/Auswertungsreiniger.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quasaron {
 
 namespace {
+
+constexpr char kEscE[] = {'\x1b', 'E'};
+constexpr char kEscF[] = {'\x1b', 'F'};
 
 void AlleEntfernen(std::string& zeile, std::string_view folge) {
     // Each removal searches again from the start: a removal may join a new pair.
@@ -16,12 +20,10 @@ void AlleEntfernen(std::string& zeile, std::string_view folge) {
 
 bool Auswertungsreiniger::zeileReinigen(std::string& zeile) {
     if (zeile.find("~~") != std::string::npos) return false;
-    AlleEntfernen(zeile, std::string_view("\x1b"
-                                          "E",
-                                          2));
-    AlleEntfernen(zeile, std::string_view("\x1b"
-                                          "F",
-                                          2));
+    if (zeile.find('\x1b') != std::string::npos) {
+        AlleEntfernen(zeile, std::string_view(kEscE, 2));
+        AlleEntfernen(zeile, std::string_view(kEscF, 2));
+    }
     if (const auto p = zeile.find("##"); p != std::string::npos) zeile.erase(p, 5);
     return true;
 }

@@ -2,15 +2,14 @@
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
+#include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/Auswertungsdatei.h"
 #include "evaluations/Auswertungsreiniger.h"
 #include "versions/FormSchliessen.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,12 +34,7 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
     aussen->addLayout(oben);
 
     // Evaluations are laid out for a printer: fixed pitch, no wrapping.
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo->setReadOnly(true);
+    m_memo = new Auswertungsanzeige(this);
     aussen->addWidget(m_memo, 1);
 
     auto* unten = new QHBoxLayout;
@@ -68,8 +62,7 @@ void TaktAuswertungenAnsehenForm::laden() {
         m_haupt.dialoge().eaFehler(this, gelesen->fehler());
         return;
     }
-    // One assignment of the whole text: appending line by line is far slower.
-    m_memo->setPlainText(Text(Auswertungsreiniger::reinigen(gelesen->wert())));
+    m_memo->setWindows1252(Auswertungsreiniger::reinigen(gelesen->wert()));
 }
 
 } // namespace quasaron::ui

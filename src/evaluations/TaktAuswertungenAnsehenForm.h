@@ -4,11 +4,11 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace quasaron::ui {
 
+class Auswertungsanzeige;
 class TsysMainForm;
 
 class TaktAuswertungenAnsehenForm : public QWidget {
@@ -19,7 +19,7 @@ public:
 
     QLineEdit* dateiFeld() const { return m_dateiFeld; }
     QPushButton* dateiKnopf() const { return m_dateiKnopf; }
-    QPlainTextEdit* memo() const { return m_memo; }
+    Auswertungsanzeige* memo() const { return m_memo; }
     QPushButton* abbruchKnopf() const { return m_abbruch; }
 
     // Loads the file named in the field (trimmed) into the memo.
@@ -34,7 +34,7 @@ private:
     TsysMainForm& m_haupt;
     QLineEdit* m_dateiFeld = nullptr;
     QPushButton* m_dateiKnopf = nullptr;
-    QPlainTextEdit* m_memo = nullptr;
+    Auswertungsanzeige* m_memo = nullptr;
     QPushButton* m_abbruch = nullptr;
 };
 

@@ -1,18 +1,23 @@
 // Window tests of the evaluation viewer and the evaluation import, opened from the menu.
 
+#include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "support/Fensterumgebung.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace quasaron;
@@ -60,13 +65,13 @@ TEST_F(AuswertungFensterTest, ZeigtDieGereinigteAuswertung) {
     f->dateiKnopf()->click();
     EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(datei));
     EXPECT_EQ(f->memo()->toPlainText(), QString::fromUtf8("\nRunde 17, Teil 2\nGröße"));
-    EXPECT_EQ(f->memo()->document()->blockCount(), 3);
+    EXPECT_EQ(f->memo()->zeilenAnzahl(), 3);
     EXPECT_TRUE(env.dialoge.meldungen.empty());
 
     // Cancelling the dialog changes and loads nothing.
     f->dateiKnopf()->click();
     EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(datei));
-    EXPECT_EQ(f->memo()->document()->blockCount(), 3);
+    EXPECT_EQ(f->memo()->zeilenAnzahl(), 3);
 }
 
 TEST_F(AuswertungFensterTest, LeereUndFehlendeDateien) {
@@ -76,7 +81,7 @@ TEST_F(AuswertungFensterTest, LeereUndFehlendeDateien) {
     DateiSchreiben(leer, std::string());
     env.dialoge.dateien.push_back(QString::fromStdString(leer));
     f->dateiKnopf()->click();
-    EXPECT_EQ(f->memo()->document()->blockCount(), 2); // two empty lines
+    EXPECT_EQ(f->memo()->zeilenAnzahl(), 2); // two empty lines
     EXPECT_EQ(f->memo()->toPlainText(), QStringLiteral("\n"));
 
     // A file that cannot be opened empties the memo and says nothing.
@@ -147,6 +152,60 @@ TEST_F(AuswertungFensterTest, EinlesenPrueftNurDieVoraussetzung) {
     EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(env.programm.datei("A.TXT")));
     f->einlesenKnopf()->click();
     EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+}
+
+TEST(Auswertungsanzeige, MarkierenUndKopieren) {
+    Auswertungsanzeige a;
+    a.resize(400, 300);
+    a.show();
+    a.setPlainText(QStringLiteral("erste Zeile\nzweite Zeile\ndritte"));
+    ASSERT_EQ(a.zeilenAnzahl(), 3);
+    EXPECT_TRUE(a.markierterText().isEmpty());
+
+    // Drag from line 0, column 6 to line 1, column 6.
+    const int h = a.fontMetrics().lineSpacing();
+    const qreal w = QFontMetricsF(a.font()).horizontalAdvance(QLatin1Char('M'));
+    const auto punkt = [&](int spalte, int zeile) {
+        return QPoint(4 + qRound(spalte * w), zeile * h + h / 2);
+    };
+    QTest::mousePress(a.viewport(), Qt::LeftButton, Qt::NoModifier, punkt(6, 0));
+    QMouseEvent bewegung(QEvent::MouseMove, punkt(6, 1), a.viewport()->mapToGlobal(punkt(6, 1)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(a.viewport(), &bewegung);
+    QTest::mouseRelease(a.viewport(), Qt::LeftButton, Qt::NoModifier, punkt(6, 1));
+    EXPECT_EQ(a.markierterText(), QStringLiteral("Zeile\nzweite"));
+    QTest::keyClick(&a, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Zeile\nzweite"));
+
+    QTest::keyClick(&a, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(a.markierterText(), a.toPlainText());
+
+    // New text drops the selection.
+    a.setPlainText(QStringLiteral("neu"));
+    EXPECT_TRUE(a.markierterText().isEmpty());
+}
+
+TEST(Auswertungsanzeige, TabulatorenUndBildlauf) {
+    Auswertungsanzeige a;
+    a.resize(300, 200);
+    a.show();
+    a.setPlainText(QStringLiteral("a\tb\n12345678\tc"));
+    EXPECT_EQ(a.zeile(0), QStringLiteral("a       b"));
+    EXPECT_EQ(a.zeile(1), QStringLiteral("12345678        c"));
+    EXPECT_EQ(a.verticalScrollBar()->maximum(), 0);
+
+    QStringList viele;
+    for (int i = 0; i < 1000; ++i)
+        viele << QString(300, QLatin1Char('x'));
+    a.setPlainText(viele.join(QLatin1Char('\n')));
+    EXPECT_GT(a.verticalScrollBar()->maximum(), 900);
+    EXPECT_GT(a.horizontalScrollBar()->maximum(), 0);
+    a.verticalScrollBar()->setValue(500);
+    a.setWindows1252("eins\ntwo");
+    EXPECT_EQ(a.verticalScrollBar()->value(), 0);
+    a.clear();
+    EXPECT_EQ(a.zeilenAnzahl(), 0);
+    EXPECT_EQ(a.verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace
