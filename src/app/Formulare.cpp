@@ -6,7 +6,12 @@
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "evaluations/TaktAuswertungEinlesenForm.h"
+#include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "store/TdatSpieldatenForm.h"
+#include "versions/TaktVersionAuswaehlenForm.h"
+#include "versions/TaktVersionErstellenForm.h"
+#include "versions/TaktVersionLoeschenForm.h"
 
 namespace quasaron::ui {
 
@@ -26,6 +31,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
+    Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
+    Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
+    Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
+    Registrieren<TaktAuswertungenAnsehenForm>(haupt, "TaktAuswertungenAnsehenForm");
+    Registrieren<TaktAuswertungEinlesenForm>(haupt, "TaktAuswertungEinlesenForm");
 }
 
 } // namespace quasaron::ui

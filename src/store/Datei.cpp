@@ -42,6 +42,15 @@ int AufGeraetSchreiben(std::FILE* f) {
 #endif
 }
 
+// Each file belongs to one thread: the stream needs no lock per record.
+std::size_t Schreibe(const void* quelle, std::size_t n, std::FILE* f) {
+#if defined(__GLIBC__)
+    return fwrite_unlocked(quelle, 1, n, f);
+#else
+    return std::fwrite(quelle, 1, n, f);
+#endif
+}
+
 std::filesystem::path FsPfad(const std::string& pfad) { return std::filesystem::path(pfad); }
 
 } // namespace
@@ -187,7 +196,7 @@ bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
 bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t n) {
     if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
     if (!positionieren(offset, true)) return false;
-    if (std::fwrite(quelle, 1, n, m_datei) != n) {
+    if (Schreibe(quelle, n, m_datei) != n) {
         std::clearerr(m_datei);
         m_position = -1;
         return scheitern();

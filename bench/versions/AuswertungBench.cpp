@@ -1,0 +1,124 @@
+// Loads a 10 MB evaluation into the viewer and compares it with reading the file:
+// whole at once, and line by line as text. Prints the times and the ratios.
+
+#include "app/DialogDienst.h"
+#include "app/TsysMainForm.h"
+#include "evaluations/Auswertungsdatei.h"
+#include "evaluations/Auswertungsreiniger.h"
+#include "evaluations/TaktAuswertungenAnsehenForm.h"
+
+#include "evaluations/Auswertungsanzeige.h"
+#include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+using namespace quasaron;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+double Ms(Uhr::time_point a, Uhr::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// About 10 MB of printer-formatted text with every kind of special line.
+std::string Auswertung() {
+    std::string text;
+    std::mt19937 zufall(17);
+    int zeile = 0;
+    while (text.size() < 10u * 1024 * 1024) {
+        ++zeile;
+        switch (zufall() % 10) {
+        case 0:
+            text += "~~ Seite " + std::to_string(zeile) + "\r\n";
+            break;
+        case 1:
+            text += "* Fortsetzung der Zeile mit weiteren Angaben zur Flotte\r\n";
+            break;
+        case 2:
+            text += "##001\x1b"
+                    "EPlanet " +
+                    std::to_string(zeile) +
+                    ": Bev\xf6lkerung 1234567, Rohstoffe 89\x1b"
+                    "F\r\n";
+            break;
+        default:
+            text += "Flotte " + std::to_string(zeile) +
+                    " bei Galaxie 3, Sonne 12, Planet 4: Sch\xe4"
+                    "den 17 Punkte, "
+                    "Ladung 250 Einheiten\r\n";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path basis =
+        fs::temp_directory_path() / ("quasaron-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(basis);
+    const std::string datei = (basis / "AUSWERTUNG.TXT").string();
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << Auswertung();
+    }
+
+    ui::QtDialogDienst dialoge;
+    ui::TsysMainForm haupt(QString::fromStdString((basis / "quasaron").string()), dialoge);
+    ui::TaktAuswertungenAnsehenForm form(haupt);
+    form.dateiFeld()->setText(QString::fromStdString(datei));
+
+    constexpr int kLaeufe = 5;
+    double lesen = 1e9, zeilen = 1e9, reinigen = 1e9, laden = 1e9;
+    std::size_t bloecke = 0;
+    for (int lauf = 0; lauf < kLaeufe; ++lauf) {
+        auto a = Uhr::now();
+        const auto inhalt = AuswertungLesen(datei);
+        auto b = Uhr::now();
+        lesen = std::min(lesen, Ms(a, b));
+
+        a = Uhr::now();
+        std::ifstream ein(datei, std::ios::binary);
+        std::string zeile;
+        std::size_t n = 0;
+        while (std::getline(ein, zeile))
+            n += zeile.size();
+        b = Uhr::now();
+        zeilen = std::min(zeilen, Ms(a, b));
+
+        a = Uhr::now();
+        const std::string text = Auswertungsreiniger::reinigen(inhalt->wert());
+        b = Uhr::now();
+        reinigen = std::min(reinigen, Ms(a, b));
+
+        a = Uhr::now();
+        form.laden();
+        b = Uhr::now();
+        laden = std::min(laden, Ms(a, b));
+        bloecke = static_cast<std::size_t>(form.memo()->zeilenAnzahl());
+        if (n == 0) return 1;
+    }
+    std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6,
+                bloecke);
+    std::printf("Datei lesen (ganz):           %8.1f ms\n", lesen);
+    std::printf("Datei lesen (Zeile fuer Zeile):%7.1f ms\n", zeilen);
+    std::printf("Reinigen:                     %8.1f ms\n", reinigen);
+    std::printf("Laden ins Fenster (alles):    %8.1f ms\n", laden);
+    std::printf("Verhaeltnis Laden / Zeilen:   %8.2f\n", laden / zeilen);
+    std::printf("Verhaeltnis Laden / ganz:     %8.2f\n", laden / lesen);
+    std::error_code ec;
+    fs::remove_all(basis, ec);
+    return 0;
+}

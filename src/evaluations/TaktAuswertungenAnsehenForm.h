@@ -1,0 +1,41 @@
+#pragma once
+// "Auswertungen ansehen": shows an evaluation file in cleaned form.
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace quasaron::ui {
+
+class Auswertungsanzeige;
+class TsysMainForm;
+
+class TaktAuswertungenAnsehenForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+    QLineEdit* dateiFeld() const { return m_dateiFeld; }
+    QPushButton* dateiKnopf() const { return m_dateiKnopf; }
+    Auswertungsanzeige* memo() const { return m_memo; }
+    QPushButton* abbruchKnopf() const { return m_abbruch; }
+
+    // Loads the file named in the field (trimmed) into the memo.
+    void laden();
+
+    // Opens large enough for a page of an evaluation.
+    QSize sizeHint() const override { return {760, 560}; }
+
+private:
+    void Button1Click(); // "..."
+
+    TsysMainForm& m_haupt;
+    QLineEdit* m_dateiFeld = nullptr;
+    QPushButton* m_dateiKnopf = nullptr;
+    Auswertungsanzeige* m_memo = nullptr;
+    QPushButton* m_abbruch = nullptr;
+};
+
+} // namespace quasaron::ui

@@ -1,0 +1,175 @@
+#include "versions/Satzschreiber.h"
+
+#include "store/Datei.h"
+#include "store/Zahlen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace quasaron {
+
+namespace {
+
+constexpr const char* kTruppentypNamen[Satzschreiber::kTruppentypen] = {"Soldaten", "Kampfmech", "Cyborgs",
+                                                                        "Terminatoren", "Spionageabwehr"};
+
+constexpr std::size_t kGroessterSatz = 4800; // PUNKTE.REC
+const unsigned char kNullen[kGroessterSatz] = {};
+
+std::int32_t Anzahl(std::int32_t n) {
+    return n > 0 ? n : 0;
+}
+
+} // namespace
+
+Satzschreiber::Satzschreiber(Zugriffsschicht& daten, const TSpieldaten& zaehler)
+    : m_daten(daten), m_zaehler(zaehler) {}
+
+Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z) {
+    const std::int32_t N = Anzahl(z.Spieleranzahl), G = Anzahl(z.Galaxieanzahl), S = Anzahl(z.Sonnenanzahl),
+                       P = Anzahl(z.Planetenanzahl), F = Anzahl(z.Flottenanzahl),
+                       T = Anzahl(z.Satellitenanzahl), K = Anzahl(z.Konstruktionsanzahl);
+    switch (d) {
+    case Datei::GAMEDATA:
+    case Datei::PUNKTE:
+        return {0, {}};
+    case Datei::GGXAN:
+    case Datei::GGYAN:
+    case Datei::GGXMAX:
+    case Datei::GGYMAX:
+    case Datei::GALAXY:
+    case Datei::TRANS1:
+    case Datei::TRANS2:
+    case Datei::TRANS3:
+    case Datei::TRANS4:
+    case Datei::TRANS5:
+        return {1, {G, 0, 0}};
+    case Datei::GSCHIRM:
+        return {2, {N, G, 0}};
+    case Datei::SONNE:
+        return {2, {G, S, 0}};
+    case Datei::PLANET1:
+    case Datei::PLANET2:
+        return {3, {G, S, P}};
+    case Datei::RAUMER:
+    case Datei::RAUMER2:
+    case Datei::RAUMER3:
+    case Datei::RAUMER4:
+        return {2, {N, F, 0}};
+    case Datei::SATELLIT:
+        return {2, {N, T, 0}};
+    case Datei::KONST:
+    case Datei::KONST2:
+        return {2, {N, K, 0}};
+    case Datei::GROSFELD:
+        return {2, {100, 100, 0}};
+    case Datei::KOMET:
+    case Datei::TERROR:
+        return {1, {1000, 0, 0}};
+    case Datei::ARTEFAKT:
+        return {1, {15, 0, 0}};
+    case Datei::MUELL: // the file number is fixed, the loops run over x and y
+        return {2, {250, 250, 0}};
+    default: // one record per player
+        return {1, {N, 0, 0}};
+    }
+}
+
+std::uint64_t Satzschreiber::satzAnzahl(Datei d, const TSpieldaten& zaehler) {
+    const Schleifen s = schleifen(d, zaehler);
+    // Saturates: three counts of 2^31 overflow 64 bits.
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t n = 1;
+    for (int i = 0; i < s.tiefe; ++i) {
+        const auto f = static_cast<std::uint64_t>(s.grenze[static_cast<std::size_t>(i)]);
+        n = f != 0 && n > kMax / f ? kMax : n * f;
+    }
+    return n;
+}
+
+std::string Satzschreiber::truppentypDatei(int nr) {
+    return "TRUPTYP" + ZahlText(nr) + ".REC";
+}
+
+const char* Satzschreiber::truppentypName(int nr) {
+    return nr >= 1 && nr <= kTruppentypen ? kTruppentypNamen[nr - 1] : "";
+}
+
+Ergebnis<void> Satzschreiber::fehler(const std::string& datei) {
+    EaFehler f = m_daten.letzterFehler();
+    if (f.datei.empty()) f.datei = m_daten.pfad(datei);
+    return f;
+}
+
+Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
+    const std::string name = Zugriffsschicht::dateiName(d, m);
+    const std::size_t groesse = static_cast<std::size_t>(Zugriffsschicht::info(d).satzgroesse);
+    void* satz = const_cast<unsigned char*>(kNullen); // written, never changed
+    if (!m_daten.oeffnen(d, m)) {
+        m_daten.schliessen(d);
+        return fehler(name);
+    }
+    const Schleifen s = schleifen(d, m_zaehler);
+    const bool muell = d == Datei::MUELL;
+    bool ok = true;
+    const auto schreibe = [&](Index idx) { ok = m_daten.zugriff(d, kSchreiben, idx, satz, groesse); };
+    switch (s.tiefe) {
+    case 0:
+        schreibe(Index{});
+        break;
+    case 1:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            schreibe(Index{a, 0, 0});
+        break;
+    case 2:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
+                schreibe(muell ? Index{m, a, b} : Index{a, b, 0});
+        break;
+    default:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
+                for (std::int32_t c = 1; ok && c <= s.grenze[2]; ++c)
+                    schreibe(Index{a, b, c});
+        break;
+    }
+    if (!ok) {
+        const Ergebnis<void> f = fehler(name);
+        m_daten.schliessen(d);
+        return f;
+    }
+    // Buffered writes that failed (a full disk) show here.
+    if (!m_daten.schliessen(d)) return fehler(name);
+    return {};
+}
+
+Ergebnis<void> Satzschreiber::einzelsatz(Datei d, std::int32_t n) {
+    const std::size_t groesse = static_cast<std::size_t>(Zugriffsschicht::info(d).satzgroesse);
+    if (!m_daten.zugriff(d, kEinzelSchreiben, Index{n, 0, 0}, const_cast<unsigned char*>(kNullen), groesse))
+        return fehler(Zugriffsschicht::dateiName(d));
+    return {};
+}
+
+Ergebnis<void> Satzschreiber::truppentypen(int nr) {
+    const std::string pfad = m_daten.pfad(truppentypDatei(nr));
+    BinaerDatei datei;
+    if (!datei.oeffnen(pfad, BinaerDatei::Art::Neu)) return datei.fehler();
+    unsigned char satz[kTruppentypSatz] = {};
+    const char* name = truppentypName(nr);
+    const std::size_t laenge = std::strlen(name);
+    satz[0] = static_cast<unsigned char>(laenge);
+    std::memcpy(satz + 1, name, laenge);
+    const std::int32_t n = Anzahl(m_zaehler.Spieleranzahl);
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (!datei.schreiben(static_cast<std::int64_t>(i) * kTruppentypSatz, satz, sizeof satz)) {
+            const EaFehler f = datei.fehler();
+            datei.schliessen();
+            return f;
+        }
+    }
+    if (!datei.schliessen()) return datei.fehler();
+    return {};
+}
+
+} // namespace quasaron

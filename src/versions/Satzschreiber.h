@@ -1,0 +1,50 @@
+#pragma once
+// Fills record files with zeroed records, in the loops of version creation: first
+// index outermost, each loop from 1 to its count, a count of 0 or less runs none.
+// Record files go through the access layer (open, write each record, close); the
+// troop-type files are written directly.
+
+#include "store/Ergebnis.h"
+#include "store/TSpieldaten.h"
+#include "store/Zugriffsschicht.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quasaron {
+
+class Satzschreiber {
+public:
+    static constexpr int kTruppentypen = 5;
+    static constexpr std::int32_t kTruppentypSatz = 256;
+
+    // Works on the directory and counts the access layer was built with.
+    Satzschreiber(Zugriffsschicht& daten, const TSpieldaten& zaehler);
+
+    // Open once, write every record of the file's loops, close. For MUELL m is the file number.
+    Ergebnis<void> datei(Datei d, std::int32_t m = 0);
+    // One record, opened, written and closed alone (the per-galaxy files of creation).
+    Ergebnis<void> einzelsatz(Datei d, std::int32_t n);
+    // TRUPTYP<nr>.REC created anew with N records holding the troop-type name.
+    Ergebnis<void> truppentypen(int nr);
+
+    // How many records the loops of a file write (0 for counts of 0 or less).
+    static std::uint64_t satzAnzahl(Datei d, const TSpieldaten& zaehler);
+    static std::string truppentypDatei(int nr);
+    static const char* truppentypName(int nr);
+
+private:
+    // Loop bounds of a file, first index first; tiefe 0 is the single record 0.
+    struct Schleifen {
+        int tiefe;
+        std::array<std::int32_t, 3> grenze;
+    };
+    static Schleifen schleifen(Datei d, const TSpieldaten& z);
+    Ergebnis<void> fehler(const std::string& datei);
+
+    Zugriffsschicht& m_daten;
+    const TSpieldaten& m_zaehler;
+};
+
+} // namespace quasaron

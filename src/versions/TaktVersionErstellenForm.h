@@ -1,0 +1,47 @@
+#pragma once
+// "Version erstellen": registers a new version and creates all its record files.
+
+#include <QWidget>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace quasaron::ui {
+
+class TsysMainForm;
+
+class TaktVersionErstellenForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kFelder = 11;
+
+    explicit TaktVersionErstellenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+    // The eleven fields in the order of their labels ("Verzeichnis" … "Konstruktionsanzahl").
+    QLineEdit* feld(int i) const { return m_felder[i]; }
+    QProgressBar* fortschritt() const { return m_fortschritt; }
+    QPushButton* startKnopf() const { return m_start; }
+    QPushButton* abbruchKnopf() const { return m_abbruch; }
+    QPushButton* dateiKnopf() const { return m_datei; }
+    bool laeuft() const { return m_laeuft; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Button1Click(); // "..."
+    void StartClick();
+    void eingabeSperren(bool gesperrt);
+
+    TsysMainForm& m_haupt;
+    QLineEdit* m_felder[kFelder] = {};
+    QPushButton* m_datei = nullptr;
+    QProgressBar* m_fortschritt = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_abbruch = nullptr;
+    bool m_laeuft = false;
+};
+
+} // namespace quasaron::ui

@@ -1,0 +1,198 @@
+#include "versions/Versionserstellung.h"
+
+#include "store/Datei.h"
+#include "store/Zahlen.h"
+#include "store/Zugriffsschicht.h"
+#include "versions/Satzschreiber.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <system_error>
+#include <vector>
+
+namespace quasaron {
+
+namespace {
+
+// Files of the record loops, in the order they are written, and whether the
+// position advances after each.
+struct Schritt {
+    Datei datei;
+    bool fortschritt;
+};
+constexpr Schritt kSchrittfolge[] = {
+    {Datei::GSCHIRM, true},  {Datei::SONNE, true},   {Datei::PLANET1, true}, {Datei::PLANET2, true},
+    {Datei::RAUMER, true},   {Datei::RAUMER2, true}, {Datei::RAUMER3, true}, {Datei::RAUMER4, true},
+    {Datei::SATELLIT, true}, {Datei::KONST, true},   {Datei::KONST2, true},  {Datei::KONTAKTE, true},
+    {Datei::PUNKTE, true},   {Datei::SONST, true},   {Datei::SONST2, true},  {Datei::HST, true},
+    {Datei::HEIMATG, true},  {Datei::HEIMATS, true}, {Datei::HEIMATP, true},
+};
+constexpr Schritt kSchrittfolgeNachTruppen[] = {
+    {Datei::SPIOWERT, true}, {Datei::GROSFELD, true}, {Datei::TRANS1, false}, {Datei::TRANS2, false},
+    {Datei::TRANS3, false},  {Datei::TRANS4, false},  {Datei::TRANS5, true},  {Datei::KOMET, true},
+    {Datei::ARTEFAKT, true}, {Datei::TERROR, true},
+};
+constexpr Datei kGalaxieDateien[] = {Datei::GGXAN, Datei::GGYAN, Datei::GGXMAX, Datei::GGYMAX, Datei::GALAXY};
+
+std::uint64_t Mal(std::uint64_t a, std::uint64_t b) {
+    if (a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a)
+        return std::numeric_limits<std::uint64_t>::max();
+    return a * b;
+}
+
+std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
+    return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max()
+                                                             : a + b;
+}
+
+// Sizes of the files the directory already holds, by name.
+std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) {
+    std::map<std::string, std::uint64_t> groessen;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(std::filesystem::path(verzeichnis), ec), ende;
+         !ec && it != ende; it.increment(ec)) {
+        std::error_code f;
+        if (it->is_regular_file(f)) groessen[it->path().filename().string()] = it->file_size(f);
+    }
+    return groessen;
+}
+
+// MUELL + m + ".REC" with 1 <= m <= g: the file number, else 0.
+std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
+    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
+        return 0;
+    const std::string ziffern = name.substr(5, name.size() - 9);
+    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
+        ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long long m = std::stoll(ziffern);
+    return m <= g ? static_cast<std::int32_t>(m) : 0;
+}
+
+} // namespace
+
+Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsangaben& angaben)
+    : m_zustand(zustand), m_verzeichnis(Getrimmt(angaben.verzeichnis)) {
+    if (!m_verzeichnis.empty() && m_verzeichnis.back() != kTrenner) m_verzeichnis += kTrenner;
+    zustand.versionEintragen(m_satz);
+    m_satz.SpielNr = FeldZahl(angaben.spielNr);
+    m_satz.SpielerNr = FeldZahl(angaben.spielerNr);
+    m_satz.Volk.setzen(Getrimmt(angaben.volk));
+    m_satz.Verzeichnis.setzen(m_verzeichnis);
+    Int32LE* felder[7] = {&m_spieldaten.Spieleranzahl,      &m_spieldaten.Galaxieanzahl,
+                          &m_spieldaten.Sonnenanzahl,       &m_spieldaten.Planetenanzahl,
+                          &m_spieldaten.Flottenanzahl,      &m_spieldaten.Satellitenanzahl,
+                          &m_spieldaten.Konstruktionsanzahl};
+    for (int i = 0; i < 7; ++i)
+        *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)]);
+}
+
+std::uint64_t Versionserstellung::benoetigteBytes() const {
+    const auto vorhanden = Vorhandene(m_verzeichnis);
+    const auto groesse = [&](const std::string& name) {
+        const auto it = vorhanden.find(name);
+        return it == vorhanden.end() ? std::uint64_t{0} : it->second;
+    };
+    std::uint64_t summe = sizeof(TVersionSatz);
+    for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
+        const Datei d = static_cast<Datei>(i);
+        if (d == Datei::MUELL) continue;
+        const std::uint64_t soll = Mal(Satzschreiber::satzAnzahl(d, m_spieldaten),
+                                       static_cast<std::uint64_t>(Zugriffsschicht::info(d).satzgroesse));
+        const std::uint64_t ist = groesse(Zugriffsschicht::dateiName(d));
+        if (soll > ist) summe = Plus(summe, soll - ist);
+    }
+    // One space-junk file per galaxy; those that exist count with what they hold.
+    const std::int32_t g = m_spieldaten.Galaxieanzahl;
+    if (g > 0) {
+        const std::uint64_t muell =
+            Satzschreiber::satzAnzahl(Datei::MUELL, m_spieldaten) *
+            static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
+        std::uint64_t fehlend = Mal(static_cast<std::uint64_t>(g), muell);
+        for (const auto& [name, n] : vorhanden)
+            if (MuellNummer(name, g) > 0) fehlend -= std::min(n, muell);
+        summe = Plus(summe, fehlend);
+    }
+    // The troop-type files are written anew.
+    const std::int32_t n = m_spieldaten.Spieleranzahl;
+    if (n > 0)
+        summe = Plus(summe, Mal(static_cast<std::uint64_t>(n),
+                                Satzschreiber::kTruppentypen *
+                                    static_cast<std::uint64_t>(Satzschreiber::kTruppentypSatz)));
+    return summe;
+}
+
+std::optional<std::uint64_t> Versionserstellung::freieBytes() const {
+    return FreierPlatz(m_verzeichnis);
+}
+
+Versionserstellung::Pruefung Versionserstellung::pruefen() const {
+    if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
+    // Record numbers are 32-bit: a file must not hold more records than that reaches.
+    for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
+        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), m_spieldaten) >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return Pruefung::ZuVieleSaetze;
+    }
+    const auto frei = freieBytes();
+    if (frei && benoetigteBytes() > *frei) return Pruefung::ZuWenigPlatz;
+    return Pruefung::Ok;
+}
+
+Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
+    int position = 0;
+    const auto melden = [&](const std::string& datei, bool schritt) {
+        if (schritt) position += kSchritt;
+        if (fortschritt) fortschritt(position, datei);
+    };
+
+    if (m_verzeichnis.size() > kVerzeichnisMax)
+        return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang."};
+    Versionsregister registerDatei = m_zustand.versionsregister();
+    if (auto r = registerDatei.anhaengen(m_satz); !r) return r;
+    m_zustand.AktVersion = m_satz;
+    melden(Versionsregister::kDateiname, true);
+
+    VerzeichnisAnlegen(m_verzeichnis); // failure (also: exists) is ignored
+
+    // Writes go through a layer of their own, bound to this version and its counts.
+    Zugriffsschicht daten(m_satz, m_spieldaten);
+    Satzschreiber schreiber(daten, m_spieldaten);
+    if (!daten.schreiben(Datei::GAMEDATA, Index{}, m_spieldaten)) {
+        EaFehler f = daten.letzterFehler();
+        if (f.datei.empty()) f.datei = daten.pfad(Zugriffsschicht::dateiName(Datei::GAMEDATA));
+        return f;
+    }
+    m_zustand.AktSpieldaten = m_spieldaten;
+    melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);
+    melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);
+
+    const std::int32_t g = m_spieldaten.Galaxieanzahl;
+    for (std::int32_t n = 1; n <= g; ++n) {
+        for (Datei d : kGalaxieDateien)
+            if (auto r = schreiber.einzelsatz(d, n); !r) return r;
+    }
+    if (g > 0) melden(Zugriffsschicht::dateiName(Datei::GALAXY), false);
+
+    for (const Schritt& s : kSchrittfolge) {
+        if (auto r = schreiber.datei(s.datei); !r) return r;
+        melden(Zugriffsschicht::dateiName(s.datei), s.fortschritt);
+    }
+    for (int nr = 1; nr <= Satzschreiber::kTruppentypen; ++nr) {
+        if (auto r = schreiber.truppentypen(nr); !r) return r;
+        melden(Satzschreiber::truppentypDatei(nr), nr == Satzschreiber::kTruppentypen);
+    }
+    for (const Schritt& s : kSchrittfolgeNachTruppen) {
+        if (auto r = schreiber.datei(s.datei); !r) return r;
+        melden(Zugriffsschicht::dateiName(s.datei), s.fortschritt);
+    }
+    for (std::int32_t m = 1; m <= g; ++m) {
+        if (auto r = schreiber.datei(Datei::MUELL, m); !r) return r;
+        melden(Zugriffsschicht::dateiName(Datei::MUELL, m), false);
+    }
+    return {};
+}
+
+} // namespace quasaron

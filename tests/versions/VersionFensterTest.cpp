@@ -1,0 +1,419 @@
+// Window tests of version creation, selection with its version check, and deletion,
+// driven from the main window's menu.
+
+#include "store/Datei.h"
+#include "support/Fensterumgebung.h"
+#include "versions/TaktVersionAuswaehlenForm.h"
+#include "versions/TaktVersionErstellenForm.h"
+#include "versions/TaktVersionLoeschenForm.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace quasaron;
+using namespace quasaron::ui;
+using quasaron::test::DateiBytes;
+using quasaron::test::DateiSchreiben;
+using quasaron::test::Fensterumgebung;
+using Antwort = DialogDienst::Antwort;
+
+namespace {
+
+const char* const kDatenMenues[] = {"Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen"};
+
+class VersionFensterTest : public ::testing::Test {
+protected:
+    Fensterumgebung env;
+
+    void SetUp() override { env.haupt().show(); }
+
+    void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <typename F> F* ausMenue(const char* eintrag) {
+        QAction* a = env.haupt().aktion({QStringLiteral("Aktionen"), QString::fromUtf8(eintrag)});
+        EXPECT_NE(a, nullptr) << eintrag;
+        a->trigger();
+        const auto liste = env.fenster<F>();
+        EXPECT_FALSE(liste.isEmpty());
+        return liste.isEmpty() ? nullptr : liste.last();
+    }
+
+    bool menuesAktiv() {
+        bool alle = true, keins = true;
+        for (const char* m : kDatenMenues) {
+            const bool aktiv = env.haupt().hauptmenue(QString::fromUtf8(m))->menuAction()->isEnabled();
+            alle = alle && aktiv;
+            keins = keins && !aktiv;
+        }
+        EXPECT_TRUE(alle || keins) << "Datenmenüs uneinheitlich";
+        return alle;
+    }
+
+    std::string settings() { return env.zustand().EinstellungsVerzeichnis; }
+
+    // A registry record of a version directory with GAMEDATA.REC (2 players, 1 galaxy).
+    TVersionSatz registrieren(const std::string& name, const char* stand, int spiel = 17,
+                              const std::string& volk = "Tarnaker") {
+        const std::string verzeichnis = env.programm.mitTrenner() + name + kTrenner;
+        VerzeichnisAnlegen(verzeichnis);
+        const std::vector<std::uint8_t> spieldaten = {2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                                      0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        DateiSchreiben(verzeichnis + "GAMEDATA.REC", spieldaten);
+        TVersionSatz v{};
+        v.VersionHaupt.setzen("1");
+        v.VersionNeben.setzen("00");
+        v.VersionStand.setzen(stand);
+        v.SpielNr = spiel;
+        v.SpielerNr = 5;
+        v.Volk.setzen(volk);
+        v.Verzeichnis.setzen(verzeichnis);
+        EXPECT_TRUE(env.zustand().versionsregister().anhaengen(v));
+        return v;
+    }
+
+    void ausfuellen(TaktVersionErstellenForm* f, const QStringList& texte) {
+        for (int i = 0; i < texte.size(); ++i) {
+            f->feld(i)->clear();
+            QTest::keyClicks(f->feld(i), texte[i]);
+        }
+    }
+};
+
+TEST_F(VersionFensterTest, StartOhneRegisterOeffnetDieErstellung) {
+    env.haupt().start();
+    EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 1);
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+    EXPECT_FALSE(menuesAktiv());
+}
+
+TEST_F(VersionFensterTest, StartMitRegisterOeffnetDieAuswahl) {
+    registrieren("V1", "12");
+    env.haupt().start();
+    const auto auswahl = env.fenster<TaktVersionAuswaehlenForm>();
+    ASSERT_EQ(auswahl.size(), 1);
+    EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
+    ASSERT_EQ(auswahl[0]->liste()->count(), 1);
+    EXPECT_EQ(auswahl[0]->liste()->item(0)->text(), QStringLiteral("Quasaron 17 - Spieler 5 - Tarnaker"));
+    EXPECT_FALSE(menuesAktiv());
+}
+
+TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWieSie) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Version erstellen"));
+    for (int i = 0; i < TaktVersionErstellenForm::kFelder; ++i) {
+        EXPECT_TRUE(f->feld(i)->text().isEmpty());
+        bool hatLabel = false;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            hatLabel = hatLabel || l->buddy() == f->feld(i);
+        EXPECT_TRUE(hatLabel) << i;
+    }
+    const QString verzeichnis = QString::fromStdString(env.programm.mitTrenner() + "NEU");
+    ausfuellen(f, {verzeichnis, "12x", "5", "Ein Volk mit mehr als zwanzig Zeichen", "2", "1", "1", "1", "0",
+                   "1", "1"});
+    f->startKnopf()->click();
+
+    ASSERT_FALSE(env.dialoge.meldungen.empty());
+    EXPECT_EQ(env.dialoge.meldungen.back().titel, QStringLiteral("Version erstellen"));
+    EXPECT_EQ(env.dialoge.meldungen.back().text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(f->feld(0)->text(), verzeichnis + QDir::separator());
+    EXPECT_EQ(f->fortschritt()->value(), 100);
+
+    const std::string dir = env.programm.mitTrenner() + "NEU" + kTrenner;
+    const auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Verzeichnis.text(), dir);
+    EXPECT_EQ(liste[0].SpielNr.get(), 12);
+    EXPECT_EQ(liste[0].Volk.text(), "Ein Volk mit mehr al");
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.text(), dir);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 2);
+    EXPECT_EQ(DateiBytes(dir + "RAUMER.REC").size(), 0u);
+    EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC").size(), 2u * 1111);
+    EXPECT_EQ(DateiBytes(dir + "MUELL1.REC").size(), 500000u);
+
+    EXPECT_FALSE(menuesAktiv());
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel"));
+    EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 1); // the window stays open
+}
+
+TEST_F(VersionFensterTest, FehlendeAngabeWirdGemeldetUndNichtsGeschrieben) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    // Blank directory, then a blank count.
+    for (const QStringList& texte : {QStringList{"   ", "1", "1", "V", "1", "1", "1", "1", "1", "1", "1"},
+                                     QStringList{QString::fromStdString(env.programm.mitTrenner() + "X"), "1",
+                                                 "1", "V", "1", "1", "1", " ", "1", "1", "1"}}) {
+        env.dialoge.meldungen.clear();
+        ausfuellen(f, texte);
+        f->startKnopf()->click();
+        ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+        EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Fehlerhafte Eingabe"));
+        EXPECT_EQ(env.dialoge.meldungen[0].text,
+                  QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."));
+    }
+    EXPECT_FALSE(env.zustand().versionsregister().existiert());
+    EXPECT_FALSE(std::filesystem::exists(env.programm.mitTrenner() + "X"));
+}
+
+TEST_F(VersionFensterTest, ZuLangesVerzeichnisWirdAbgelehnt) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    const QString lang = QString::fromStdString(env.programm.mitTrenner() + std::string(240, 'v'));
+    ausfuellen(f, {lang, "1", "1", "V", "1", "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_TRUE(env.dialoge.meldungen[0].text.startsWith(QStringLiteral("Der Verzeichnisname ist zu lang.")));
+    EXPECT_FALSE(env.zustand().versionsregister().existiert());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+}
+
+TEST_F(VersionFensterTest, SchreibfehlerWirdStattDesErfolgsGemeldet) {
+    // The version directory would lie below a file: nothing can be created there.
+    DateiSchreiben(env.programm.datei("DATEI"), std::string("x"));
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.datei("DATEI") + kTrenner + "V"), "1", "1", "V", "1",
+                   "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(env.dialoge.meldungen[0].text.contains(QStringLiteral("GAMEDATA.REC")))
+        << env.dialoge.meldungen[0].text.toStdString();
+    EXPECT_FALSE(f->laeuft());
+    EXPECT_TRUE(f->startKnopf()->isEnabled());
+}
+
+TEST_F(VersionFensterTest, DreiPunkteUebernimmtDasVerzeichnisDerGewaehltenDatei) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    const QString datei = QString::fromStdString(env.programm.datei("irgendwas.txt"));
+    env.dialoge.dateien.push_back(datei);
+    f->dateiKnopf()->click();
+    EXPECT_EQ(f->feld(0)->text(), QString::fromStdString(env.programm.mitTrenner()));
+    env.dialoge.dateien.push_back(std::nullopt); // cancelled: unchanged
+    f->dateiKnopf()->click();
+    EXPECT_EQ(f->feld(0)->text(), QString::fromStdString(env.programm.mitTrenner()));
+    EXPECT_EQ(env.dialoge.dateiDialoge, 2);
+}
+
+TEST_F(VersionFensterTest, ErstellenDannAuswaehlenSetztStatusleisteUndMenues) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "17", "5", "Tarnaker", "2", "1",
+                   "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    f->abbruchKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
+    env.zustand().AktVersion = TVersionSatz{};
+    env.zustand().AktSpieldaten = TSpieldaten{};
+
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->liste()->count(), 1);
+    a->liste()->setCurrentRow(0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 17"));
+    EXPECT_EQ(env.haupt().statusText(1), QStringLiteral("Spieler: 5"));
+    EXPECT_EQ(env.haupt().statusText(2), QStringLiteral("Volk: Tarnaker"));
+    EXPECT_EQ(env.haupt().statusText(3), QStringLiteral("Version: 1.00.12"));
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+    EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 2);
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 17);
+    EXPECT_TRUE(env.dialoge.meldungen.size() == 1u); // only the creation's success
+}
+
+TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2, "M\xe4rkerin mit zwanzig"); // 20 characters, Windows-1252
+    registrieren("V3", "12", 3);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->liste()->count(), 3);
+    EXPECT_EQ(a->liste()->item(1)->text(),
+              QString::fromUtf8("Quasaron 2 - Spieler 5 - Märkerin mit zwanzig"));
+    a->liste()->setCurrentRow(1);
+    a->auswaehlenKnopf()->click();
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 2"));
+    EXPECT_EQ(env.haupt().statusText(2), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
+    EXPECT_EQ(env.haupt().statusText(2).size(), 26);
+}
+
+TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    a->liste()->setCurrentRow(0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    ASSERT_TRUE(menuesAktiv());
+
+    auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    b->liste()->setCurrentRow(1);
+    b->abbruchKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 1"));
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 1);
+}
+
+TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
+    registrieren("V1", "12");
+    env.haupt().datenMenuesAktivieren(true); // as after an earlier selection
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_FALSE(menuesAktiv());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+    EXPECT_EQ(env.fenster<TaktVersionAuswaehlenForm>().size(), 1);
+}
+
+TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
+    const TVersionSatz alt = registrieren("ALT", "02");
+    const std::string dir = alt.Verzeichnis.text();
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    a->liste()->setCurrentRow(0);
+
+    env.dialoge.antworten.push_back(Antwort::Abbrechen);
+    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QString::fromUtf8("Versionsprüfung"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
+                                "Sollen die Spieldaten aktualisiert werden?"));
+    EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::OkAbbrechen);
+    EXPECT_FALSE(menuesAktiv());
+    EXPECT_FALSE(DateiExistiert(dir + "KONTAKTE.REC"));
+    EXPECT_EQ(env.zustand().versionsregister().liste()[0].VersionStand.text(), "02");
+    EXPECT_EQ(env.fenster<TaktVersionAuswaehlenForm>().size(), 1);
+
+    env.dialoge.antworten.push_back(Antwort::Ok);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC").size(), 2u * 1111);
+    EXPECT_EQ(DateiBytes(dir + "MUELL1.REC").size(), 500000u);
+    EXPECT_EQ(env.zustand().versionsregister().liste()[0].VersionStand.text(), "12");
+    EXPECT_EQ(env.zustand().AktVersion.VersionStand.text(), "12");
+    EXPECT_TRUE(env.zustand().versionBereit());
+
+    // Selecting it again asks nothing.
+    auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    b->liste()->setCurrentRow(0);
+    b->auswaehlenKnopf()->click();
+    EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+    EXPECT_TRUE(menuesAktiv());
+}
+
+TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {
+    registrieren("NEU", "9");
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    a->liste()->setCurrentRow(0);
+    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QString::fromUtf8("Versionsprüfung"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
+                                "Mit dieser Version können sie die Spieldaten nicht auswählen."));
+    EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::Ok);
+    EXPECT_FALSE(menuesAktiv());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+}
+
+TEST_F(VersionFensterTest, LoeschenEntferntDenEintragUndLaesstDasVerzeichnis) {
+    const TVersionSatz v1 = registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    registrieren("V3", "12", 3);
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->windowTitle(), QString::fromUtf8("Version löschen"));
+    ASSERT_EQ(l->liste()->count(), 3);
+
+    l->liste()->setCurrentRow(0);
+    l->loeschenKnopf()->click();
+    ASSERT_EQ(l->liste()->count(), 2);
+    EXPECT_EQ(l->liste()->item(0)->text(), QStringLiteral("Quasaron 2 - Spieler 5 - Tarnaker"));
+    EXPECT_EQ(l->liste()->item(1)->text(), QStringLiteral("Quasaron 3 - Spieler 5 - Tarnaker"));
+    EXPECT_TRUE(DateiExistiert(v1.Verzeichnis.text() + "GAMEDATA.REC"));
+
+    // Without a selected line the registry stays as it is.
+    l->liste()->setCurrentRow(-1);
+    l->loeschenKnopf()->click();
+    EXPECT_EQ(l->liste()->count(), 2);
+
+    for (int i = 0; i < 2; ++i) {
+        l->liste()->setCurrentRow(0);
+        l->loeschenKnopf()->click();
+    }
+    EXPECT_EQ(l->liste()->count(), 0);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_TRUE(env.zustand().versionsregister().existiert());
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()).size(), 0u);
+    EXPECT_FALSE(DateiExistiert(settings() + "QuasaronDB.TMP"));
+    EXPECT_EQ(env.fenster<TaktVersionLoeschenForm>().size(), 1);
+
+    // The next start opens the selection with an empty list.
+    env.haupt().start();
+    const auto auswahl = env.fenster<TaktVersionAuswaehlenForm>();
+    ASSERT_EQ(auswahl.size(), 1);
+    EXPECT_EQ(auswahl[0]->liste()->count(), 0);
+}
+
+TEST_F(VersionFensterTest, WaehrendDesSchreibensBleibtDasFensterUndStartetNichtNeu) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V"), "1", "1", "V", "1", "2", "1", "1",
+                   "1", "1", "1"});
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(rahmen, nullptr);
+    // Runs inside the progress callback's event processing.
+    bool liefSchon = false;
+    int fortschritt = -1;
+    QTimer::singleShot(0, f, [&] {
+        liefSchon = f->laeuft();
+        fortschritt = f->fortschritt()->value();
+        rahmen->close();
+        f->startKnopf()->click();
+        f->abbruchKnopf()->click();
+    });
+    f->startKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(liefSchon);
+    EXPECT_GT(fortschritt, 0);
+    EXPECT_LT(fortschritt, 100);
+    ASSERT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 1);
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_TRUE(f->startKnopf()->isEnabled());
+}
+
+TEST_F(VersionFensterTest, JederMenuebefehlOeffnetEinNeuesFenster) {
+    ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 2);
+}
+
+} // namespace
