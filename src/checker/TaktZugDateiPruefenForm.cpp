@@ -1,6 +1,7 @@
 #include "checker/TaktZugDateiPruefenForm.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,11 +80,6 @@ void TaktZugDateiPruefenForm::Button1Click() {
     if (ergebnis.fehler) m_haupt.dialoge().eaFehler(this, *ergebnis.fehler);
 }
 
-void TaktZugDateiPruefenForm::AbbruchClick() {
-    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        fenster->close();
-    else
-        close();
-}
+void TaktZugDateiPruefenForm::AbbruchClick() { FormSchliessen(this); }
 
 } // namespace quasaron::ui

@@ -3,6 +3,7 @@
 #include "editors/Eingabegrenze.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "editors/Spielerliste.h"
 #include "store/Zahlen.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -331,10 +331,7 @@ bool Satzeditor::speichern() {
 }
 
 void Satzeditor::schliessen() {
-    if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        fenster->close();
-    else
-        close();
+    FormSchliessen(this);
 }
 
 QWidget* Satzeditor::SpielerdatenOeffnen(TsysMainForm& haupt, std::int32_t spieler) {

@@ -1,7 +1,7 @@
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 
 #include "app/TsysMainForm.h"
-#include "versions/FormSchliessen.h"
+#include "app/FormSchliessen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

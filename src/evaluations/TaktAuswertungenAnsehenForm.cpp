@@ -5,7 +5,7 @@
 #include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/Auswertungsdatei.h"
 #include "evaluations/Auswertungsreiniger.h"
-#include "versions/FormSchliessen.h"
+#include "app/FormSchliessen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

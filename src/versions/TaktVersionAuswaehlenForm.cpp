@@ -4,51 +4,28 @@
 #include "app/TsysMainForm.h"
 #include "store/Zahlen.h"
 #include "store/Zugriffsschicht.h"
-#include "versions/FormSchliessen.h"
+#include "app/FormSchliessen.h"
 #include "versions/VersionPruefen.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quasaron::ui {
 
 TaktVersionAuswaehlenForm::TaktVersionAuswaehlenForm(TsysMainForm& haupt, QWidget* eltern)
-    : QWidget(eltern), m_haupt(haupt) {
-    setWindowTitle(QString::fromUtf8("Version auswählen"));
-    auto* aussen = new QVBoxLayout(this);
-    m_liste = new QListWidget(this);
-    m_liste->setMinimumSize(360, 200);
-    aussen->addWidget(m_liste);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    m_auswaehlen = new QPushButton(QString::fromUtf8("&Auswählen"), this);
-    m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    knoepfe->addWidget(m_auswaehlen);
-    knoepfe->addWidget(m_abbruch);
-    aussen->addLayout(knoepfe);
-
-    connect(m_auswaehlen, &QPushButton::clicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
-    connect(m_liste, &QListWidget::itemDoubleClicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
-    connect(m_abbruch, &QPushButton::clicked, this, [this] { FormSchliessen(this); });
-    FormCreate();
-}
-
-void TaktVersionAuswaehlenForm::FormCreate() {
-    m_liste->clear();
-    for (const TVersionSatz& satz : m_haupt.zustand().versionsregister().liste())
-        m_liste->addItem(Text(Versionsregister::listenZeile(satz)));
+    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"), QString::fromUtf8("&Auswählen")) {
+    connect(aktionsKnopf(), &QPushButton::clicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
+    connect(liste(), &QListWidget::itemDoubleClicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
 }
 
 void TaktVersionAuswaehlenForm::AuswaehlenClick() {
-    Programmzustand& z = m_haupt.zustand();
-    DialogDienst& dialoge = m_haupt.dialoge();
-    m_haupt.datenMenuesAktivieren(false);
+    Programmzustand& z = haupt().zustand();
+    DialogDienst& dialoge = haupt().dialoge();
+    haupt().datenMenuesAktivieren(false);
 
     const Versionsregister registerDatei = z.versionsregister();
     if (!registerDatei.existiert()) return;
-    const int zeile = m_liste->currentRow();
+    const int zeile = liste()->currentRow();
     if (zeile < 0) {
         dialoge.eaFehler(this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt."});
         return;
@@ -91,10 +68,10 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     z.AktVersion = satz;
     z.AktSpieldaten = spieldaten;
 
-    m_haupt.statusSetzen(0, QStringLiteral("Spiel: ") + QString::fromStdString(ZahlText(satz.SpielNr)));
-    m_haupt.statusSetzen(1, QStringLiteral("Spieler: ") + QString::fromStdString(ZahlText(satz.SpielerNr)));
-    m_haupt.statusSetzen(2, Text(("Volk: " + satz.Volk.text()).substr(0, 26)));
-    m_haupt.datenMenuesAktivieren(true);
+    haupt().statusSetzen(0, QStringLiteral("Spiel: ") + QString::fromStdString(ZahlText(satz.SpielNr)));
+    haupt().statusSetzen(1, QStringLiteral("Spieler: ") + QString::fromStdString(ZahlText(satz.SpielerNr)));
+    haupt().statusSetzen(2, Text(("Volk: " + satz.Volk.text()).substr(0, 26)));
+    haupt().datenMenuesAktivieren(true);
     FormSchliessen(this);
 }
 

@@ -4,7 +4,7 @@
 #include "app/TsysMainForm.h"
 #include "store/Datei.h"
 #include "store/Zahlen.h"
-#include "versions/FormSchliessen.h"
+#include "app/FormSchliessen.h"
 #include "versions/Versionserstellung.h"
 
 #include <QCloseEvent>

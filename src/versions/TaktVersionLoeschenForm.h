@@ -1,33 +1,20 @@
 #pragma once
 // "Version löschen": removes a version from the registry; its directory stays.
 
-#include <QWidget>
-
-class QListWidget;
-class QPushButton;
+#include "versions/Versionslistenform.h"
 
 namespace quasaron::ui {
 
-class TsysMainForm;
-
-class TaktVersionLoeschenForm : public QWidget {
+class TaktVersionLoeschenForm : public Versionslistenform {
     Q_OBJECT
 
 public:
     explicit TaktVersionLoeschenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
 
-    QListWidget* liste() const { return m_liste; }
-    QPushButton* loeschenKnopf() const { return m_loeschen; }
-    QPushButton* abbruchKnopf() const { return m_abbruch; }
+    QPushButton* loeschenKnopf() const { return aktionsKnopf(); }
 
 private:
-    void FormCreate();
     void LoeschenClick();
-
-    TsysMainForm& m_haupt;
-    QListWidget* m_liste = nullptr;
-    QPushButton* m_loeschen = nullptr;
-    QPushButton* m_abbruch = nullptr;
 };
 
 } // namespace quasaron::ui

@@ -1,0 +1,37 @@
+#pragma once
+// A window with the version list of the registry, one action button and "&Abbruch":
+// the common part of "Version auswählen" and "Version löschen". Line k stands for
+// registry record k.
+
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+namespace quasaron::ui {
+
+class TsysMainForm;
+
+class Versionslistenform : public QWidget {
+    Q_OBJECT
+
+public:
+    QListWidget* liste() const { return m_liste; }
+    QPushButton* abbruchKnopf() const { return m_abbruch; }
+
+protected:
+    Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel, const QString& aktion);
+
+    // Empties the list and fills it from the registry in file order.
+    void FormCreate();
+    QPushButton* aktionsKnopf() const { return m_aktion; }
+    TsysMainForm& haupt() const { return m_haupt; }
+
+private:
+    TsysMainForm& m_haupt;
+    QListWidget* m_liste = nullptr;
+    QPushButton* m_aktion = nullptr;
+    QPushButton* m_abbruch = nullptr;
+};
+
+} // namespace quasaron::ui
