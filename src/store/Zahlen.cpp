@@ -16,13 +16,14 @@ int HexZiffer(char c) {
 
 } // namespace
 
-Zahl ZahlLesen(std::string_view text) {
+Zahl ZahlLesen(std::string_view text, Hexpraefix praefix) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
 
     int basis = 10;
     bool negativ = false;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+    const bool xErlaubt = praefix == Hexpraefix::Alle;
+    if (i < text.size() && (text[i] == '$' || (xErlaubt && (text[i] == 'x' || text[i] == 'X')))) {
         basis = 16;
         ++i;
     } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
@@ -64,7 +65,7 @@ std::string_view Getrimmt(std::string_view text) {
     return text.substr(a, e - a + 1);
 }
 
-std::int32_t FeldZahl(std::string_view text) { return ZahlLesen(Getrimmt(text)).wert; }
+std::int32_t FeldZahl(std::string_view text, Hexpraefix praefix) { return ZahlLesen(Getrimmt(text), praefix).wert; }
 
 double FeldReal(std::string_view text) {
     const std::string_view t = Getrimmt(text);

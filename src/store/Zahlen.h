@@ -12,15 +12,21 @@ struct Zahl {
     bool gueltig = false;  // the whole text was one integer that fits 32 bits
 };
 
+// Which texts start a hexadecimal number.
+enum class Hexpraefix {
+    Alle,        // "$", "x", "X", "0x", "0X"
+    DollarOder0x // "$", "0x", "0X": a leading "x" is no number (version creation)
+};
+
 // Reads an integer: optional leading blanks, then an optional '+' or '-' and decimal
-// digits, or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and hex digits, and
-// nothing else. A valid text gives its value; otherwise the value of the digits read
-// before the first character that broke the rule (without sign, 0 if there were none).
-Zahl ZahlLesen(std::string_view text);
+// digits, or a hexadecimal prefix and hex digits, and nothing else. A valid text gives
+// its value; otherwise the value of the digits read before the first character that
+// broke the rule (without sign, 0 if there were none).
+Zahl ZahlLesen(std::string_view text, Hexpraefix praefix = Hexpraefix::Alle);
 
 // The reading of a form field: blanks stripped at both ends, then ZahlLesen;
 // empty or malformed text never complains.
-std::int32_t FeldZahl(std::string_view text);
+std::int32_t FeldZahl(std::string_view text, Hexpraefix praefix = Hexpraefix::Alle);
 
 // Real number of a form field: blanks stripped, '.' as decimal point, optional
 // exponent; empty gives 0; malformed text gives the value of its longest valid start.

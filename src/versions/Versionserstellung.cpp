@@ -77,8 +77,8 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
     : m_zustand(zustand), m_verzeichnis(Getrimmt(angaben.verzeichnis)) {
     if (!m_verzeichnis.empty() && m_verzeichnis.back() != kTrenner) m_verzeichnis += kTrenner;
     zustand.versionEintragen(m_satz);
-    m_satz.SpielNr = FeldZahl(angaben.spielNr);
-    m_satz.SpielerNr = FeldZahl(angaben.spielerNr);
+    m_satz.SpielNr = FeldZahl(angaben.spielNr, Hexpraefix::DollarOder0x);
+    m_satz.SpielerNr = FeldZahl(angaben.spielerNr, Hexpraefix::DollarOder0x);
     m_satz.Volk.setzen(Getrimmt(angaben.volk));
     m_satz.Verzeichnis.setzen(m_verzeichnis);
     Int32LE* felder[7] = {&m_spieldaten.Spieleranzahl,      &m_spieldaten.Galaxieanzahl,
@@ -86,7 +86,7 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
                           &m_spieldaten.Flottenanzahl,      &m_spieldaten.Satellitenanzahl,
                           &m_spieldaten.Konstruktionsanzahl};
     for (int i = 0; i < 7; ++i)
-        *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)]);
+        *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)], Hexpraefix::DollarOder0x);
 }
 
 std::uint64_t Versionserstellung::benoetigteBytes() const {

@@ -38,6 +38,15 @@ TEST(FeldZahl, StripsBlanksAtBothEnds) {
     EXPECT_EQ(FeldZahl(" -1 "), -1);
 }
 
+TEST(FeldZahl, VersionCreationTakesOnlyDollarAnd0xAsHexPrefixes) {
+    EXPECT_EQ(FeldZahl("x12", Hexpraefix::DollarOder0x), 0);
+    EXPECT_EQ(FeldZahl("X1F", Hexpraefix::DollarOder0x), 0);
+    EXPECT_EQ(FeldZahl("12x", Hexpraefix::DollarOder0x), 12);
+    EXPECT_EQ(FeldZahl("$10", Hexpraefix::DollarOder0x), 16);
+    EXPECT_EQ(FeldZahl("0x10", Hexpraefix::DollarOder0x), 16);
+    EXPECT_EQ(FeldZahl("x12"), 18);
+}
+
 TEST(FeldReal, ReadsDecimalPointAndExponent) {
     EXPECT_DOUBLE_EQ(FeldReal("1234.5"), 1234.5);
     EXPECT_DOUBLE_EQ(FeldReal(" -2.5e2 "), -250.0);

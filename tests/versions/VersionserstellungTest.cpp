@@ -213,7 +213,7 @@ TEST_F(VersionserstellungTest, VolleFestplatteZeigtSichBeimSchliessen) {
 TEST_F(VersionserstellungTest, AngabenWerdenWieInAllenFormularenGelesen) {
     Versionsangaben a{"  " + tmp.mitTrenner() + "OHNE  ",
                       " 12x ",
-                      "abc",
+                      "x12",
                       "  Ein sehr langer Volksname mit 25  ",
                       {"$10", "0x1F", "-3", "", "7abc", " 4 ", "+5"}};
     Versionserstellung e(zustand, a);
