@@ -13,9 +13,11 @@ TestDialoge::Antwort TestDialoge::meldung(QWidget*, const QString& titel, const 
 std::optional<QString> TestDialoge::dateiOeffnen(QWidget*) {
     ++dateiDialoge;
     if (dateien.empty()) return std::nullopt;
-    auto d = dateien.front();
+    const bool gewaehlt = dateien.front().has_value();
+    const QString datei = gewaehlt ? *dateien.front() : QString();
     dateien.pop_front();
-    return d;
+    if (!gewaehlt) return std::nullopt;
+    return datei;
 }
 
 } // namespace quasaron::test
