@@ -2,12 +2,11 @@
 
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
+#include "app/Formzeilen.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
 
 #include <QFont>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,14 +19,9 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
     setWindowTitle(QStringLiteral("Zugdatei prüfen"));
 
     // Top and bottom group follow the width; the memo takes every change of size.
-    auto* oben = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Befehlsdatei"), this);
-    m_datei = new QLineEdit(this);
-    label->setBuddy(m_datei);
-    m_auswahl = new QPushButton(QStringLiteral("..."), this);
-    oben->addWidget(label);
-    oben->addWidget(m_datei, 1);
-    oben->addWidget(m_auswahl);
+    const Dateizeile oben = DateizeileAufbauen(this, QStringLiteral("Befehlsdatei"));
+    m_datei = oben.feld;
+    m_auswahl = oben.knopf;
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setReadOnly(true);
@@ -40,15 +34,12 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
     schrift.setPixelSize(8);
     m_memo->setFont(schrift);
 
-    auto* unten = new QHBoxLayout;
     m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    unten->addStretch(1);
-    unten->addWidget(m_abbruch);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(oben);
+    layout->addLayout(oben.layout);
     layout->addWidget(m_memo, 1);
-    layout->addLayout(unten);
+    layout->addLayout(KnopfzeileAufbauen({m_abbruch}));
 
     connect(m_auswahl, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::Button1Click);
     connect(m_abbruch, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::AbbruchClick);

@@ -2,9 +2,8 @@
 
 #include "app/TsysMainForm.h"
 #include "app/FormSchliessen.h"
+#include "app/Formzeilen.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,26 +15,15 @@ TaktAuswertungEinlesenForm::TaktAuswertungEinlesenForm(TsysMainForm& haupt, QWid
     setWindowTitle(QStringLiteral("Auswertung einlesen"));
     auto* aussen = new QVBoxLayout(this);
 
-    auto* oben = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Auswertungsdatei"), this);
-    m_dateiFeld = new QLineEdit(this);
-    m_dateiFeld->setMinimumWidth(320);
-    label->setBuddy(m_dateiFeld);
-    m_dateiKnopf = new QPushButton(QStringLiteral("..."), this);
-    m_dateiKnopf->setFixedWidth(m_dateiKnopf->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    oben->addWidget(label);
-    oben->addWidget(m_dateiFeld, 1);
-    oben->addWidget(m_dateiKnopf);
-    aussen->addLayout(oben);
+    const Dateizeile oben = DateizeileAufbauen(this, QStringLiteral("Auswertungsdatei"));
+    m_dateiFeld = oben.feld;
+    m_dateiKnopf = oben.knopf;
+    aussen->addLayout(oben.layout);
     aussen->addStretch(1);
 
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
     m_einlesen = new QPushButton(QStringLiteral("Einlesen"), this);
     m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    unten->addWidget(m_einlesen);
-    unten->addWidget(m_abbruch);
-    aussen->addLayout(unten);
+    aussen->addLayout(KnopfzeileAufbauen({m_einlesen, m_abbruch}));
 
     connect(m_dateiKnopf, &QPushButton::clicked, this, &TaktAuswertungEinlesenForm::Button1Click);
     connect(m_einlesen, &QPushButton::clicked, this, &TaktAuswertungEinlesenForm::EinlesenClick);

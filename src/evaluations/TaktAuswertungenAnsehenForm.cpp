@@ -6,9 +6,8 @@
 #include "evaluations/Auswertungsdatei.h"
 #include "evaluations/Auswertungsreiniger.h"
 #include "app/FormSchliessen.h"
+#include "app/Formzeilen.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,26 +21,17 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
     setWindowTitle(QStringLiteral("Auswertungen ansehen"));
     auto* aussen = new QVBoxLayout(this);
 
-    auto* oben = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Auswertungsdatei"), this);
-    m_dateiFeld = new QLineEdit(this);
-    label->setBuddy(m_dateiFeld);
-    m_dateiKnopf = new QPushButton(QStringLiteral("..."), this);
-    m_dateiKnopf->setFixedWidth(m_dateiKnopf->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    oben->addWidget(label);
-    oben->addWidget(m_dateiFeld, 1);
-    oben->addWidget(m_dateiKnopf);
-    aussen->addLayout(oben);
+    const Dateizeile oben = DateizeileAufbauen(this, QStringLiteral("Auswertungsdatei"));
+    m_dateiFeld = oben.feld;
+    m_dateiKnopf = oben.knopf;
+    aussen->addLayout(oben.layout);
 
     // Evaluations are laid out for a printer: fixed pitch, no wrapping.
     m_memo = new Auswertungsanzeige(this);
     aussen->addWidget(m_memo, 1);
 
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
     m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    unten->addWidget(m_abbruch);
-    aussen->addLayout(unten);
+    aussen->addLayout(KnopfzeileAufbauen({m_abbruch}));
 
     connect(m_dateiKnopf, &QPushButton::clicked, this, &TaktAuswertungenAnsehenForm::Button1Click);
     connect(m_abbruch, &QPushButton::clicked, this, [this] { FormSchliessen(this); });
