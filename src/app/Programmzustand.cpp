@@ -4,10 +4,10 @@
 
 namespace quasaron {
 
-Programmzustand::Programmzustand(const std::string& programmDatei)
+Programmzustand::Programmzustand(const std::string& programmDatei, Einstellungen e)
     : ProgrammVerzeichnis(VerzeichnisVon(programmDatei)),
       EinstellungsVerzeichnis(ProgrammVerzeichnis + "SETTINGS" + kTrenner) {
-    VerzeichnisAnlegen(EinstellungsVerzeichnis); // failure (also: exists) is ignored
+    if (e == Einstellungen::Anlegen) VerzeichnisAnlegen(EinstellungsVerzeichnis); // failure (also: exists) is ignored
 }
 
 std::string Programmzustand::versionsText() const {

@@ -14,8 +14,11 @@ namespace quasaron {
 
 class Programmzustand {
 public:
-    // programmDatei: full path of the running program file (file-system bytes).
-    explicit Programmzustand(const std::string& programmDatei);
+    enum class Einstellungen { Anlegen, NichtAnlegen };
+
+    // programmDatei: full path of the running program file (file-system bytes). The
+    // program creates its settings directory; tools that only read leave it alone.
+    explicit Programmzustand(const std::string& programmDatei, Einstellungen e = Einstellungen::Anlegen);
     Programmzustand(const Programmzustand&) = delete;
     Programmzustand& operator=(const Programmzustand&) = delete;
 

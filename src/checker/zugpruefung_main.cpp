@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
         return Aufruffehler(dateien.empty() ? "Keine Zugdatei angegeben." : "Nur eine Zugdatei.");
     const std::string& zugdatei = dateien.front();
 
-    Programmzustand zustand(Programmdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"));
+    // The check reads the settings; it does not create a settings directory.
+    Programmzustand zustand(Programmdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"),
+                            Programmzustand::Einstellungen::NichtAnlegen);
     if (einstellungen) {
         std::string d = *einstellungen;
         if (d.empty() || (d.back() != kTrenner && d.back() != '/')) d += kTrenner;
