@@ -22,72 +22,39 @@ std::size_t Feldbindung::bytes() const {
 }
 
 Feldbindung Realfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte) {
-    Feldbindung b;
-    b.label = label;
-    b.art = Feldart::Real;
-    b.satz = satz;
-    b.offset = offset;
-    b.breite = 8;
-    b.gruppe = gruppe;
-    b.spalte = spalte;
-    return b;
+    return Grundbindung(label, Feldart::Real, satz, offset, 8, gruppe, spalte);
 }
 
 Feldbindung Textfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte,
                      int maxLaenge) {
-    Feldbindung b;
-    b.label = label;
-    b.art = Feldart::Text;
-    b.satz = satz;
-    b.offset = offset;
-    b.breite = n;
+    Feldbindung b = Grundbindung(label, Feldart::Text, satz, offset, n, gruppe, spalte);
     b.maxLaenge = maxLaenge;
-    b.gruppe = gruppe;
-    b.spalte = spalte;
     return b;
 }
 
 Feldbindung Bitfeld(const char* label, int satz, std::size_t offset, int bit, int gruppe, int spalte,
                     int breite) {
-    Feldbindung b;
-    b.label = label;
-    b.art = Feldart::Bit;
-    b.satz = satz;
-    b.offset = offset;
-    b.breite = breite;
+    Feldbindung b = Grundbindung(label, Feldart::Bit, satz, offset, breite, gruppe, spalte);
     b.bit = bit;
-    b.gruppe = gruppe;
-    b.spalte = spalte;
     return b;
 }
 
 Feldbindung Schalterfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte) {
-    Feldbindung b = Bitfeld(label, satz, offset, 0, gruppe, spalte);
-    b.art = Feldart::Schalter;
-    return b;
+    return Grundbindung(label, Feldart::Schalter, satz, offset, 1, gruppe, spalte);
 }
 
 Feldbindung Auswahlfeld(const char* label, int satz, std::size_t offset,
                         std::span<const char* const> eintraege, int versatz, int leerCode, int gruppe,
                         int spalte, int breite) {
-    Feldbindung b;
-    b.label = label;
-    b.art = Feldart::Auswahl;
-    b.satz = satz;
-    b.offset = offset;
-    b.breite = breite;
+    Feldbindung b = Grundbindung(label, Feldart::Auswahl, satz, offset, breite, gruppe, spalte);
     b.eintraege = eintraege;
     b.versatz = versatz;
     b.leerCode = leerCode;
-    b.gruppe = gruppe;
-    b.spalte = spalte;
     return b;
 }
 
 Feldbindung Listentextfeld(const char* label, int satz, std::size_t offset, int n, int gruppe, int spalte) {
-    Feldbindung b = Textfeld(label, satz, offset, n, gruppe, spalte);
-    b.art = Feldart::Listentext;
-    return b;
+    return Grundbindung(label, Feldart::Listentext, satz, offset, n, gruppe, spalte);
 }
 
 std::int64_t ZahlHolen(const std::uint8_t* p, int breite, bool vorzeichen) {

@@ -45,23 +45,31 @@ struct Feldbindung {
     std::size_t bytes() const;
 };
 
+// The part every row has: caption, kind, record, place and width, layout position.
+constexpr Feldbindung Grundbindung(const char* label, Feldart art, int satz, std::size_t offset, int breite,
+                                   int gruppe, int spalte) {
+    Feldbindung b;
+    b.label = label;
+    b.art = art;
+    b.satz = satz;
+    b.offset = offset;
+    b.breite = breite;
+    b.gruppe = gruppe;
+    b.spalte = spalte;
+    return b;
+}
+
 // Integer field of the record type's field type F (Int32LE, UInt16LE, Int16LE, UInt8).
 template <typename F>
 constexpr Feldbindung Ganzzahlfeld(const char* label, int satz, std::size_t offset, int gruppe, int spalte,
                                    int maxLaenge = 0) {
-    Feldbindung b;
-    b.label = label;
-    b.art = Feldart::Ganzzahl;
-    b.satz = satz;
-    b.offset = offset;
-    b.breite = static_cast<int>(sizeof(F));
+    Feldbindung b =
+        Grundbindung(label, Feldart::Ganzzahl, satz, offset, static_cast<int>(sizeof(F)), gruppe, spalte);
     if constexpr (std::is_integral_v<F>)
         b.vorzeichen = std::is_signed_v<F>;
     else
         b.vorzeichen = std::is_signed_v<decltype(F{}.get())>;
     b.maxLaenge = maxLaenge;
-    b.gruppe = gruppe;
-    b.spalte = spalte;
     return b;
 }
 
