@@ -4,6 +4,8 @@
 #include "support/Fensterumgebung.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -227,6 +229,39 @@ TEST(Menuebaum, EveryFormNamedOnce) {
     for (const auto& h : ui::Menuebaum()) sammeln(h.eintraege);
     EXPECT_EQ(formen.size(), 28);
     EXPECT_EQ(formen.removeDuplicates(), 0);
+}
+
+} // namespace
+} // namespace quasaron
+
+namespace quasaron {
+namespace {
+
+// Keyboard users and screen readers reach every input field of every window by its label.
+TEST(Formulare, EveryInputFieldHasItsLabelAsBuddy) {
+    test::Fensterumgebung u;
+    u.versionEinrichten({3, 2, 2, 2, 2, 2, 2});
+    QStringList formen;
+    std::function<void(const std::vector<ui::Menueeintrag>&)> sammeln = [&](const auto& eintraege) {
+        for (const auto& e : eintraege) {
+            if (e.form) formen << e.form;
+            sammeln(e.unter);
+        }
+    };
+    for (const auto& h : ui::Menuebaum()) sammeln(h.eintraege);
+    int geprueft = 0;
+    for (const QString& name : formen) {
+        QWidget* form = u.haupt().formOeffnen(name);
+        if (!form) continue;
+        ++geprueft;
+        QList<QWidget*> felder;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(e->parentWidget())) felder << e;
+        for (QComboBox* c : form->findChildren<QComboBox*>()) felder << c;
+        for (QWidget* f : felder)
+            EXPECT_NE(test::LabelFuer(form, f), nullptr) << name.toStdString() << ": " << f->objectName().toStdString();
+    }
+    EXPECT_GE(geprueft, 11);
 }
 
 } // namespace
