@@ -218,37 +218,31 @@ TEST(TsysMainForm, QtsOwnTextsAreGerman) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
 }
 
-TEST(Menuebaum, EveryFormNamedOnce) {
+// Every form the menu tree names, in menu order.
+void FormenSammeln(const std::vector<ui::Menueeintrag>& eintraege, QStringList& formen) {
+    for (const auto& e : eintraege) {
+        if (e.form) formen << e.form;
+        FormenSammeln(e.unter, formen);
+    }
+}
+
+QStringList FormenDesMenues() {
     QStringList formen;
-    std::function<void(const std::vector<ui::Menueeintrag>&)> sammeln = [&](const auto& eintraege) {
-        for (const auto& e : eintraege) {
-            if (e.form) formen << e.form;
-            sammeln(e.unter);
-        }
-    };
-    for (const auto& h : ui::Menuebaum()) sammeln(h.eintraege);
+    for (const auto& h : ui::Menuebaum()) FormenSammeln(h.eintraege, formen);
+    return formen;
+}
+
+TEST(Menuebaum, EveryFormNamedOnce) {
+    QStringList formen = FormenDesMenues();
     EXPECT_EQ(formen.size(), 28);
     EXPECT_EQ(formen.removeDuplicates(), 0);
 }
-
-} // namespace
-} // namespace quasaron
-
-namespace quasaron {
-namespace {
 
 // Keyboard users and screen readers reach every input field of every window by its label.
 TEST(Formulare, EveryInputFieldHasItsLabelAsBuddy) {
     test::Fensterumgebung u;
     u.versionEinrichten({3, 2, 2, 2, 2, 2, 2});
-    QStringList formen;
-    std::function<void(const std::vector<ui::Menueeintrag>&)> sammeln = [&](const auto& eintraege) {
-        for (const auto& e : eintraege) {
-            if (e.form) formen << e.form;
-            sammeln(e.unter);
-        }
-    };
-    for (const auto& h : ui::Menuebaum()) sammeln(h.eintraege);
+    QStringList formen = FormenDesMenues();
     int geprueft = 0;
     for (const QString& name : formen) {
         QWidget* form = u.haupt().formOeffnen(name);
