@@ -1,10 +1,10 @@
 #include "versions/TaktVersionAuswaehlenForm.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "store/Zahlen.h"
 #include "store/Zugriffsschicht.h"
-#include "app/FormSchliessen.h"
 #include "versions/VersionPruefen.h"
 
 #include <QListWidget>
@@ -13,7 +13,8 @@
 namespace quasaron::ui {
 
 TaktVersionAuswaehlenForm::TaktVersionAuswaehlenForm(TsysMainForm& haupt, QWidget* eltern)
-    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"), QString::fromUtf8("&Auswählen")) {
+    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"),
+                         QString::fromUtf8("&Auswählen")) {
     connect(aktionsKnopf(), &QPushButton::clicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
     connect(liste(), &QListWidget::itemDoubleClicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
 }
@@ -25,7 +26,7 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
 
     const Versionsregister registerDatei = z.versionsregister();
     if (!registerDatei.existiert()) return;
-    const int zeile = liste()->currentRow();
+    const int zeile = gewaehlteZeile();
     if (zeile < 0) {
         dialoge.eaFehler(this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt."});
         return;

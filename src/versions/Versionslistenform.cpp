@@ -31,6 +31,11 @@ Versionslistenform::Versionslistenform(TsysMainForm& haupt, QWidget* eltern, con
     FormCreate();
 }
 
+int Versionslistenform::gewaehlteZeile() const {
+    const QList<QListWidgetItem*> gewaehlt = m_liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : m_liste->row(gewaehlt.first());
+}
+
 void Versionslistenform::FormCreate() {
     m_liste->clear();
     for (const TVersionSatz& satz : m_haupt.zustand().versionsregister().liste())

@@ -18,6 +18,9 @@ class Versionslistenform : public QWidget {
 public:
     QListWidget* liste() const { return m_liste; }
     QPushButton* abbruchKnopf() const { return m_abbruch; }
+    // The line the user selected, or -1. The current row alone is no choice: the list
+    // makes its first line current when it takes the focus.
+    int gewaehlteZeile() const;
 
 protected:
     Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel, const QString& aktion);

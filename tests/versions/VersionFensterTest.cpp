@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,12 @@ class VersionFensterTest : public ::testing::Test {
 protected:
     Fensterumgebung env;
 
-    void SetUp() override { env.haupt().show(); }
+    // Shown and activated, as the user has it: a new child window takes the focus.
+    void SetUp() override {
+        env.haupt().show();
+        env.haupt().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
+    }
 
     void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -81,6 +87,12 @@ protected:
         v.Verzeichnis.setzen(verzeichnis);
         EXPECT_TRUE(env.zustand().versionsregister().anhaengen(v));
         return v;
+    }
+
+    // Picks a line with the mouse, as the user does.
+    static void zeileAnklicken(QListWidget* liste, int zeile) {
+        const QRect r = liste->visualItemRect(liste->item(zeile));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
 
     void ausfuellen(TaktVersionErstellenForm* f, const QStringList& texte) {
@@ -224,7 +236,7 @@ TEST_F(VersionFensterTest, ErstellenDannAuswaehlenSetztStatusleisteUndMenues) {
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->liste()->count(), 1);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     aufraeumen();
 
@@ -248,7 +260,7 @@ TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
     ASSERT_EQ(a->liste()->count(), 3);
     EXPECT_EQ(a->liste()->item(1)->text(),
               QString::fromUtf8("Quasaron 2 - Spieler 5 - Märkerin mit zwanzig"));
-    a->liste()->setCurrentRow(1);
+    zeileAnklicken(a->liste(), 1);
     a->auswaehlenKnopf()->click();
     EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 2"));
     EXPECT_EQ(env.haupt().statusText(2), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
@@ -259,13 +271,13 @@ TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
     registrieren("V1", "12", 1);
     registrieren("V2", "12", 2);
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     aufraeumen();
     ASSERT_TRUE(menuesAktiv());
 
     auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    b->liste()->setCurrentRow(1);
+    zeileAnklicken(b->liste(), 1);
     b->abbruchKnopf()->click();
     aufraeumen();
     EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
@@ -274,12 +286,17 @@ TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
     EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 1);
 }
 
+// The list takes the focus and makes its first line current without selecting it:
+// that line was not picked.
 TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
     registrieren("V1", "12");
     env.haupt().datenMenuesAktivieren(true); // as after an earlier selection
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(QApplication::focusWidget(), a->liste());
+    ASSERT_EQ(a->liste()->currentRow(), 0);
+    ASSERT_TRUE(a->liste()->selectedItems().isEmpty());
+    QTest::mouseClick(a->auswaehlenKnopf(), Qt::LeftButton);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_FALSE(menuesAktiv());
@@ -292,7 +309,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
     const std::string dir = alt.Verzeichnis.text();
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
 
     env.dialoge.antworten.push_back(Antwort::Abbrechen);
     a->auswaehlenKnopf()->click();
@@ -320,7 +337,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
 
     // Selecting it again asks nothing.
     auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    b->liste()->setCurrentRow(0);
+    zeileAnklicken(b->liste(), 0);
     b->auswaehlenKnopf()->click();
     EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
     EXPECT_TRUE(menuesAktiv());
@@ -330,7 +347,7 @@ TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {
     registrieren("NEU", "9");
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QString::fromUtf8("Versionsprüfung"));
@@ -351,20 +368,19 @@ TEST_F(VersionFensterTest, LoeschenEntferntDenEintragUndLaesstDasVerzeichnis) {
     EXPECT_EQ(l->windowTitle(), QString::fromUtf8("Version löschen"));
     ASSERT_EQ(l->liste()->count(), 3);
 
-    l->liste()->setCurrentRow(0);
+    zeileAnklicken(l->liste(), 0);
     l->loeschenKnopf()->click();
     ASSERT_EQ(l->liste()->count(), 2);
     EXPECT_EQ(l->liste()->item(0)->text(), QStringLiteral("Quasaron 2 - Spieler 5 - Tarnaker"));
     EXPECT_EQ(l->liste()->item(1)->text(), QStringLiteral("Quasaron 3 - Spieler 5 - Tarnaker"));
     EXPECT_TRUE(DateiExistiert(v1.Verzeichnis.text() + "GAMEDATA.REC"));
 
-    // Without a selected line the registry stays as it is.
-    l->liste()->setCurrentRow(-1);
+    // After the rebuild no line is selected: the registry stays as it is.
     l->loeschenKnopf()->click();
     EXPECT_EQ(l->liste()->count(), 2);
 
     for (int i = 0; i < 2; ++i) {
-        l->liste()->setCurrentRow(0);
+        zeileAnklicken(l->liste(), 0);
         l->loeschenKnopf()->click();
     }
     EXPECT_EQ(l->liste()->count(), 0);
@@ -414,6 +430,29 @@ TEST_F(VersionFensterTest, JederMenuebefehlOeffnetEinNeuesFenster) {
     ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ausMenue<TaktVersionErstellenForm>("Version erstellen");
     EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 2);
+}
+
+TEST_F(VersionFensterTest, LoeschenOhneGewaehlteZeileLaesstDasRegisterUnveraendert) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), l->liste());
+    ASSERT_EQ(l->liste()->currentRow(), 0);
+    ASSERT_TRUE(l->liste()->selectedItems().isEmpty());
+
+    QTest::mouseClick(l->loeschenKnopf(), Qt::LeftButton);
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    EXPECT_EQ(l->liste()->count(), 2);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+
+    // The line picked with the mouse is the one removed, not the current one before.
+    zeileAnklicken(l->liste(), 1);
+    QTest::mouseClick(l->loeschenKnopf(), Qt::LeftButton);
+    const auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].SpielNr.get(), 1);
 }
 
 } // namespace
