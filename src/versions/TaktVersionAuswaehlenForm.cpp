@@ -28,7 +28,8 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     if (!registerDatei.existiert()) return;
     const int zeile = gewaehlteZeile();
     if (zeile < 0) {
-        dialoge.eaFehler(this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt."});
+        dialoge.eaFehler(
+            this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt.", EaFehler::Vorgang::Lesen});
         return;
     }
     auto gelesen = registerDatei.lesen(zeile);
@@ -45,14 +46,15 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
                 this, titel,
                 QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
                                   "Mit dieser Version können sie die Spieldaten nicht auswählen."),
-                DialogDienst::Knoepfe::Ok);
+                DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
             return false;
         }
         return dialoge.meldung(
                    this, titel,
                    QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
                                      "Sollen die Spieldaten aktualisiert werden?"),
-                   DialogDienst::Knoepfe::OkAbbrechen) == DialogDienst::Antwort::Ok;
+                   DialogDienst::Knoepfe::OkAbbrechen,
+                   DialogDienst::Symbol::Frage) == DialogDienst::Antwort::Ok;
     });
     if (pruefung.fehler) dialoge.eaFehler(this, *pruefung.fehler);
     if (!pruefung.auswaehlbar) return;

@@ -1,10 +1,10 @@
 #include "versions/TaktVersionErstellenForm.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "store/Datei.h"
 #include "store/Zahlen.h"
-#include "app/FormSchliessen.h"
 #include "versions/Versionserstellung.h"
 
 #include <QCloseEvent>
@@ -114,7 +114,7 @@ void TaktVersionErstellenForm::StartClick() {
         if (f->text().trimmed().isEmpty()) {
             dialoge.meldung(this, QStringLiteral("Fehlerhafte Eingabe"),
                             QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."),
-                            DialogDienst::Knoepfe::Ok);
+                            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
             return;
         }
     }
@@ -140,20 +140,20 @@ void TaktVersionErstellenForm::StartClick() {
             this, titel,
             QString::fromUtf8("Der Verzeichnisname ist zu lang.\rEr darf höchstens %1 Zeichen haben.")
                 .arg(Versionserstellung::kVerzeichnisMax),
-            DialogDienst::Knoepfe::Ok);
+            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     case Versionserstellung::Pruefung::ZuVieleSaetze:
         dialoge.meldung(this, titel,
                         QString::fromUtf8("Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei "
                                           "nicht aufnehmen."),
-                        DialogDienst::Knoepfe::Ok);
+                        DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     case Versionserstellung::Pruefung::ZuWenigPlatz:
         dialoge.meldung(
             this, titel,
             QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz.\rBenötigt: %1, frei: %2.")
                 .arg(MB(erstellung.benoetigteBytes()), MB(erstellung.freieBytes().value_or(0))),
-            DialogDienst::Knoepfe::Ok);
+            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     }
 
@@ -175,7 +175,7 @@ void TaktVersionErstellenForm::StartClick() {
     }
     m_fortschritt->setValue(100);
     dialoge.meldung(this, titel, QStringLiteral("Daten wurden erfolgreich angelegt"),
-                    DialogDienst::Knoepfe::Ok);
+                    DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
 }
 
 } // namespace quasaron::ui

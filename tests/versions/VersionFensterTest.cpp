@@ -140,6 +140,7 @@ TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWie
     ASSERT_FALSE(env.dialoge.meldungen.empty());
     EXPECT_EQ(env.dialoge.meldungen.back().titel, QStringLiteral("Version erstellen"));
     EXPECT_EQ(env.dialoge.meldungen.back().text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(env.dialoge.meldungen.back().symbol, DialogDienst::Symbol::Information);
     EXPECT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(f->feld(0)->text(), verzeichnis + QDir::separator());
     EXPECT_EQ(f->fortschritt()->value(), 100);
@@ -175,6 +176,7 @@ TEST_F(VersionFensterTest, FehlendeAngabeWirdGemeldetUndNichtsGeschrieben) {
         EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Fehlerhafte Eingabe"));
         EXPECT_EQ(env.dialoge.meldungen[0].text,
                   QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."));
+        EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     }
     EXPECT_FALSE(env.zustand().versionsregister().existiert());
     EXPECT_FALSE(std::filesystem::exists(env.programm.mitTrenner() + "X"));
@@ -202,10 +204,34 @@ TEST_F(VersionFensterTest, SchreibfehlerWirdStattDesErfolgsGemeldet) {
     f->startKnopf()->click();
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
-    EXPECT_TRUE(env.dialoge.meldungen[0].text.contains(QStringLiteral("GAMEDATA.REC")))
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+    const QString verzeichnis =
+        QString::fromStdString(env.programm.datei("DATEI") + kTrenner + "V" + kTrenner);
+    EXPECT_TRUE(
+        env.dialoge.meldungen[0].text.startsWith(QString::fromUtf8("Das Verzeichnis „") + verzeichnis +
+                                                 QString::fromUtf8("“ konnte nicht angelegt werden.\r")))
         << env.dialoge.meldungen[0].text.toStdString();
     EXPECT_FALSE(f->laeuft());
     EXPECT_TRUE(f->startKnopf()->isEnabled());
+    // No version was made: none is registered, none is current.
+    EXPECT_FALSE(env.zustand().versionsregister().existiert());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+}
+
+TEST_F(VersionFensterTest, OhneElternverzeichnisBleibtKeineVersionInDerAuswahl) {
+    registrieren("V1", "12", 1);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "FEHLT" + kTrenner + "V"), "2", "1",
+                   "V", "1", "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->liste()->count(), 1);
 }
 
 TEST_F(VersionFensterTest, DreiPunkteUebernimmtDasVerzeichnisDerGewaehltenDatei) {
@@ -299,6 +325,11 @@ TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
     QTest::mouseClick(a->auswaehlenKnopf(), Qt::LeftButton);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Datei „") +
+                  QString::fromStdString(env.zustand().versionsregister().pfad()) +
+                  QString::fromUtf8("“ konnte nicht gelesen werden.\rKeine Version ausgewählt."));
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
     EXPECT_EQ(env.fenster<TaktVersionAuswaehlenForm>().size(), 1);
@@ -319,6 +350,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
               QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
                                 "Sollen die Spieldaten aktualisiert werden?"));
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::OkAbbrechen);
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Frage);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_FALSE(DateiExistiert(dir + "KONTAKTE.REC"));
     EXPECT_EQ(env.zustand().versionsregister().liste()[0].VersionStand.text(), "02");
@@ -355,6 +387,7 @@ TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {
               QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
                                 "Mit dieser Version können sie die Spieldaten nicht auswählen."));
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::Ok);
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
 }
