@@ -25,6 +25,9 @@ public:
 protected:
     Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel, const QString& aktion);
 
+    // Enter on the list acts as the action button (on the selected line).
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
     // Empties the list and fills it from the registry in file order.
     void FormCreate();
     QPushButton* aktionsKnopf() const { return m_aktion; }

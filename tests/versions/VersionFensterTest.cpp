@@ -291,6 +291,10 @@ TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
     EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 2"));
     EXPECT_EQ(env.haupt().statusText(2), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
     EXPECT_EQ(env.haupt().statusText(2).size(), 26);
+    auto* panel = env.haupt().findChild<QLabel*>(QStringLiteral("panel2"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 100);
+    EXPECT_EQ(panel->toolTip(), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
 }
 
 TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
@@ -486,6 +490,70 @@ TEST_F(VersionFensterTest, LoeschenOhneGewaehlteZeileLaesstDasRegisterUnveraende
     const auto liste = env.zustand().versionsregister().liste();
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].SpielNr.get(), 1);
+}
+
+// A key as the user types it: to the frame's window, which hands it to the focus.
+void Taste(Fensterumgebung& env, Qt::Key k) {
+    QTest::keyClick(env.haupt().windowHandle(), k);
+}
+
+// Enter on the list acts as the window's button, on the line picked with the keys.
+TEST_F(VersionFensterTest, EnterAufDerListeLoeschtDieGewaehlteZeile) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    registrieren("V3", "12", 3);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), l->liste());
+
+    Taste(env, Qt::Key_Return); // the current line was not picked
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    ASSERT_EQ(l->liste()->count(), 3);
+
+    for (int i = 0; i < 3 && l->gewaehlteZeile() != 1; ++i)
+        Taste(env, Qt::Key_Down); // picks line 1
+    ASSERT_EQ(l->gewaehlteZeile(), 1);
+    Taste(env, Qt::Key_Return);
+    auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].SpielNr.get(), 1);
+    EXPECT_EQ(liste[1].SpielNr.get(), 3);
+    EXPECT_EQ(l->liste()->count(), 2);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+}
+
+TEST_F(VersionFensterTest, EnterAufDerListeWaehltDieGewaehlteZeileAus) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), a->liste());
+    Taste(env, Qt::Key_Down);
+    ASSERT_EQ(a->gewaehlteZeile(), 1);
+    Taste(env, Qt::Key_Return);
+    aufraeumen();
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 2);
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+}
+
+// Escape closes the creation window like its close box; Enter on "&Start" starts.
+TEST_F(VersionFensterTest, ErstellenMitDerTastatur) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), f->feld(0));
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "K"), "4", "5", "Volk", "1", "1", "1",
+                   "1", "1", "1", "1"});
+    f->startKnopf()->setFocus(Qt::TabFocusReason);
+    Taste(env, Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    Taste(env, Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
 }
 
 } // namespace
