@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -56,11 +55,7 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
-    auto* escape = new QShortcut(QKeySequence::Cancel, this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (QMdiSubWindow* aktiv = m_mdi->activeSubWindow()) aktiv->close();
-    });
-    // Push buttons outside dialogs ignore Enter; in the children it presses them.
+    // Keys in the children, see kindOeffnen.
     qApp->installEventFilter(this);
     menuesAufbauen();
     statusleisteAufbauen();
@@ -157,11 +152,20 @@ bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
     } else if (ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool ohneUmschalter = (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Push buttons outside dialogs ignore Enter; in the children it presses them.
         auto* knopf = qobject_cast<QPushButton*>(objekt);
-        if (knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
-            (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !knopf->autoDefault() &&
-            !knopf->isDefault() && knopf->isEnabled() && m_mdi->isAncestorOf(knopf)) {
+        if (knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && ohneUmschalter &&
+            !knopf->autoDefault() && !knopf->isDefault() && knopf->isEnabled() &&
+            m_mdi->isAncestorOf(knopf)) {
             knopf->click();
+            return true;
+        }
+        // Escape that no control of the child used (an open list, say) reaches the child
+        // window, as it reaches a dialog: it closes the window like its close box.
+        auto* fenster = qobject_cast<QMdiSubWindow*>(objekt);
+        if (fenster && taste->key() == Qt::Key_Escape && ohneUmschalter && fenster->mdiArea() == m_mdi) {
+            fenster->close();
             return true;
         }
     }

@@ -51,8 +51,9 @@ public:
     // or resizes it, it stays centred when the frame changes its size (the frame is
     // maximised only after the first child opened).
     //
-    // Keys in every child: Escape closes the active child as its close box does;
-    // Enter presses the push button that has the focus.
+    // Keys in every child: Escape closes the active child as its close box does, unless
+    // a control uses it (an open drop-down list closes); Enter presses the push button
+    // that has the focus.
     QMdiSubWindow* kindOeffnen(QWidget* form);
 
     // The top-level menus "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen".

@@ -7,6 +7,7 @@
 #include "store/Zahlen.h"
 #include "versions/Versionserstellung.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -158,6 +160,8 @@ void TaktVersionErstellenForm::StartClick() {
     }
 
     m_laeuft = true;
+    // The focus leaves the buttons while they are disabled; it comes back afterwards.
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
     eingabeSperren(true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto ergebnis = erstellung.ausfuehren([this](int position, const std::string&) {
@@ -168,6 +172,7 @@ void TaktVersionErstellenForm::StartClick() {
     QGuiApplication::restoreOverrideCursor();
     eingabeSperren(false);
     m_laeuft = false;
+    if (fokus && isAncestorOf(fokus)) fokus->setFocus(Qt::OtherFocusReason);
 
     if (!ergebnis) {
         dialoge.eaFehler(this, ergebnis.fehler());

@@ -430,6 +430,27 @@ TEST_F(KindfensterTest, JedesFensterSchliesstMitEscape) {
     EXPECT_GE(geprueft, 11);
 }
 
+// Escape in an open drop-down list closes the list, not the window.
+TEST_F(KindfensterTest, EscapeSchliesstZuerstDieOffeneListe) {
+    QMdiSubWindow* f = oeffnen("TdatKonstDatAeForm");
+    ASSERT_NE(f, nullptr);
+    const auto listen = f->widget()->findChildren<QComboBox*>();
+    ASSERT_FALSE(listen.isEmpty());
+    QComboBox* liste = listen.first();
+    liste->setFocus(Qt::TabFocusReason);
+    taste(Qt::Key_Down, Qt::AltModifier); // opens the list
+    QWidget* offen = QApplication::activePopupWidget();
+    ASSERT_NE(offen, nullptr);
+    QTest::keyClick(offen->windowHandle(), Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(mdi()->subWindowList(), QList<QMdiSubWindow*>{f});
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+    taste(Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+}
+
 // The people name panel keeps its width and shows a cut text whole as its tooltip.
 TEST_F(KindfensterTest, VolkPanelZeigtDenGanzenTextAlsTooltip) {
     const QString text = QString::fromUtf8("Volk: Märkerin mit zwanzig");

@@ -551,6 +551,7 @@ TEST_F(VersionFensterTest, ErstellenMitDerTastatur) {
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
     EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), f->startKnopf()); // back where it was
     Taste(env, Qt::Key_Escape);
     aufraeumen();
     EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
