@@ -67,7 +67,9 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     });
 }
 
-TsysMainForm::~TsysMainForm() = default;
+TsysMainForm::~TsysMainForm() {
+    qApp->removeEventFilter(this);
+}
 
 void TsysMainForm::menuesAufbauen() {
     for (const auto& h : Menuebaum()) {
