@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-        libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+        libbenchmark-dev xvfb xauth clang libclang-rt-14-dev fonts-noto-mono fonts-urw-base35)
 JOBS=${JOBS:-$(nproc)}
 
 installieren() {

@@ -8,19 +8,37 @@
 
 namespace quasaron::ui {
 
+DialogDienst::Symbol DialogDienst::symbolFuer(const QString& text, Knoepfe knoepfe) {
+    return knoepfe == Knoepfe::OkAbbrechen && text.contains(QChar('?')) ? Symbol::Frage : Symbol::Information;
+}
+
+DialogDienst::Antwort DialogDienst::meldung(QWidget* eltern, const QString& titel, const QString& text,
+                                            Knoepfe knoepfe) {
+    return meldung(eltern, titel, text, knoepfe, symbolFuer(text, knoepfe));
+}
+
+QString DialogDienst::eaFehlerText(const EaFehler& fehler) {
+    QString text = QString::fromUtf8(fehler.satzVorlage());
+    if (!fehler.datei.empty()) text = text.arg(PfadText(fehler.datei));
+    if (!fehler.text.empty())
+        text += QStringLiteral("\r") +
+                QString::fromUtf8(fehler.text.data(), static_cast<qsizetype>(fehler.text.size()));
+    return text;
+}
+
 void DialogDienst::eaFehler(QWidget* eltern, const EaFehler& fehler) {
-    QString text = QString::fromUtf8(fehler.text.data(), static_cast<qsizetype>(fehler.text.size()));
-    if (!fehler.datei.empty()) text += QStringLiteral("\r") + PfadText(fehler.datei);
-    meldung(eltern, QStringLiteral("Ein-/Ausgabefehler"), text, Knoepfe::Ok);
+    meldung(eltern, QStringLiteral("Ein-/Ausgabefehler"), eaFehlerText(fehler), Knoepfe::Ok, Symbol::Warnung);
 }
 
 DialogDienst::Antwort QtDialogDienst::meldung(QWidget* eltern, const QString& titel, const QString& text,
-                                              Knoepfe knoepfe) {
+                                              Knoepfe knoepfe, Symbol symbol) {
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    const auto knopfwahl =
-        knoepfe == Knoepfe::Ok ? QMessageBox::Ok : (QMessageBox::Ok | QMessageBox::Cancel);
-    QMessageBox box(QMessageBox::NoIcon, titel, anzeige, knopfwahl, eltern);
+    const auto knopfwahl = knoepfe == Knoepfe::Ok ? QMessageBox::Ok : (QMessageBox::Ok | QMessageBox::Cancel);
+    const QMessageBox::Icon icon = symbol == Symbol::Frage     ? QMessageBox::Question
+                                   : symbol == Symbol::Warnung ? QMessageBox::Warning
+                                                               : QMessageBox::Information;
+    QMessageBox box(icon, titel, anzeige, knopfwahl, eltern);
     return box.exec() == QMessageBox::Ok ? Antwort::Ok : Antwort::Abbrechen;
 }
 

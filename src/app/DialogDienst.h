@@ -18,22 +18,35 @@ class DialogDienst {
 public:
     enum class Knoepfe { Ok, OkAbbrechen };
     enum class Antwort { Ok, Abbrechen };
+    // The box's icon: information for success, a question for questions, a warning
+    // for refusals and errors.
+    enum class Symbol { Information, Frage, Warnung };
 
     virtual ~DialogDienst() = default;
 
     // A modal message box. In the text a single carriage return separates lines.
-    virtual Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe) = 0;
+    virtual Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe,
+                            Symbol symbol) = 0;
+    // The same with the icon taken from the box: a question for OK/Cancel boxes whose
+    // text asks ("?"), else information.
+    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe);
+    static Symbol symbolFuer(const QString& text, Knoepfe knoepfe);
+
     // A file-open dialog without filter; the chosen file's full path, or nothing when cancelled.
     virtual std::optional<QString> dateiOeffnen(QWidget* eltern) = 0;
 
-    // The generic input/output error report: the operating system's text and the file.
+    // The input/output error report, a warning: a German sentence naming the action
+    // and the file, then the operating system's text.
     void eaFehler(QWidget* eltern, const EaFehler& fehler);
+    static QString eaFehlerText(const EaFehler& fehler);
 };
 
 // The program's own service: QMessageBox and QFileDialog.
 class QtDialogDienst : public DialogDienst {
 public:
-    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe) override;
+    using DialogDienst::meldung;
+    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe,
+                    Symbol symbol) override;
     std::optional<QString> dateiOeffnen(QWidget* eltern) override;
 };
 

@@ -4,19 +4,26 @@
 #include "app/Menuebaum.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace quasaron::ui {
 
 namespace {
 
 constexpr const char* kFormEigenschaft = "quasaronForm";
+// A child window's own size, and where the frame last put it.
+constexpr const char* kGroesseEigenschaft = "quasaronGroesse";
+constexpr const char* kPlatzEigenschaft = "quasaronPlatz";
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -43,7 +50,13 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     setWindowTitle(Utf8(kTitel));
     resize(800, 516);
     m_mdi = new QMdiArea(this);
+    // A child larger than the client area can be scrolled into view.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
+    // Keys in the children, see kindOeffnen.
+    qApp->installEventFilter(this);
     menuesAufbauen();
     statusleisteAufbauen();
     statusSetzen(3, QString::fromStdString(m_zustand->versionsText()));
@@ -54,7 +67,9 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     });
 }
 
-TsysMainForm::~TsysMainForm() = default;
+TsysMainForm::~TsysMainForm() {
+    qApp->removeEventFilter(this);
+}
 
 void TsysMainForm::menuesAufbauen() {
     for (const auto& h : Menuebaum()) {
@@ -70,7 +85,8 @@ void TsysMainForm::statusleisteAufbauen() {
     static constexpr int kBreiten[kPanels] = {100, 100, 100, 100, 50};
     for (int i = 0; i < kPanels; ++i) {
         // Panel 4 is drawn by nobody: it stays empty.
-        m_panels[i] = new QLabel(Utf8(kTexte[i]), this);
+        m_panels[i] = new QLabel(this);
+        statusSetzen(i, Utf8(kTexte[i]));
         m_panels[i]->setFixedWidth(kBreiten[i]);
         m_panels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
         statusBar()->addWidget(m_panels[i]);
@@ -105,11 +121,57 @@ QMdiSubWindow* TsysMainForm::kindOeffnen(QWidget* form) {
     QMdiSubWindow* fenster = m_mdi->addSubWindow(form);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->adjustSize();
-    const QRect bereich = m_mdi->viewport()->rect();
-    fenster->move(std::max(0, (bereich.width() - fenster->width()) / 2),
-                  std::max(0, (bereich.height() - fenster->height()) / 2));
+    fenster->setProperty(kGroesseEigenschaft, fenster->size());
+    kindPlatzieren(fenster);
     fenster->show();
+    m_mdi->setActiveSubWindow(fenster);
+    // A form with no control that can take the focus (all fields disabled): the child
+    // window takes it, so that its keys reach it.
+    if (isActiveWindow() && !fenster->isAncestorOf(QApplication::focusWidget())) fenster->setFocus();
     return fenster;
+}
+
+void TsysMainForm::kindPlatzieren(QMdiSubWindow* fenster) {
+    const QSize bereich = m_mdi->viewport()->size();
+    // Not below the smallest size its layout allows: beyond that the area scrolls.
+    const QSize groesse = fenster->property(kGroesseEigenschaft)
+                              .toSize()
+                              .boundedTo(bereich)
+                              .expandedTo(fenster->minimumSizeHint());
+    fenster->resize(groesse);
+    fenster->move(std::max(0, (bereich.width() - groesse.width()) / 2),
+                  std::max(0, (bereich.height() - groesse.height()) / 2));
+    fenster->setProperty(kPlatzEigenschaft, fenster->geometry());
+}
+
+bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Resize && objekt == m_mdi->viewport()) {
+        // Children the user has not moved or resized follow the frame's size.
+        for (QMdiSubWindow* fenster : m_mdi->subWindowList()) {
+            const QVariant platz = fenster->property(kPlatzEigenschaft);
+            const bool normal = !(fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+            if (normal && platz.isValid() && platz.toRect() == fenster->geometry()) kindPlatzieren(fenster);
+        }
+    } else if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool ohneUmschalter = (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Push buttons outside dialogs ignore Enter; in the children it presses them.
+        auto* knopf = qobject_cast<QPushButton*>(objekt);
+        if (knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && ohneUmschalter &&
+            !knopf->autoDefault() && !knopf->isDefault() && knopf->isEnabled() &&
+            m_mdi->isAncestorOf(knopf)) {
+            knopf->click();
+            return true;
+        }
+        // Escape that no control of the child used (an open list, say) reaches the child
+        // window, as it reaches a dialog: it closes the window like its close box.
+        auto* fenster = qobject_cast<QMdiSubWindow*>(objekt);
+        if (fenster && taste->key() == Qt::Key_Escape && ohneUmschalter && fenster->mdiArea() == m_mdi) {
+            fenster->close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
@@ -117,7 +179,10 @@ void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
 }
 
 void TsysMainForm::statusSetzen(int panel, const QString& text) {
-    if (panel >= 0 && panel < kPanels) m_panels[panel]->setText(text);
+    if (panel < 0 || panel >= kPanels) return;
+    // The panels keep their width; the tooltip shows a text cut there whole.
+    m_panels[panel]->setText(text);
+    m_panels[panel]->setToolTip(text);
 }
 
 QString TsysMainForm::statusText(int panel) const {

@@ -46,7 +46,14 @@ public:
     bool formRegistriert(const QString& formName) const { return m_fabriken.contains(formName); }
     // A new window of the named form, opened centred as a child; nullptr when unknown.
     QWidget* formOeffnen(const QString& formName);
-    // Shows a form as a new child window, centred in the frame; closing removes it.
+    // Shows a form as a new, active child window, centred in the frame and no larger
+    // than the frame's client area allows; closing removes it. Until the user moves
+    // or resizes it, it stays centred when the frame changes its size (the frame is
+    // maximised only after the first child opened).
+    //
+    // Keys in every child: Escape closes the active child as its close box does, unless
+    // a control uses it (an open drop-down list closes); Enter presses the push button
+    // that has the focus.
     QMdiSubWindow* kindOeffnen(QWidget* form);
 
     // The top-level menus "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen".
@@ -62,9 +69,13 @@ public:
 signals:
     void programmendeGewaehlt();
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void menuesAufbauen();
     void statusleisteAufbauen();
+    void kindPlatzieren(QMdiSubWindow* fenster);
 
     DialogDienst& m_dialoge;
     std::unique_ptr<Programmzustand> m_zustand;

@@ -51,7 +51,7 @@ void TaktZugDateiPruefenForm::Button1Click() {
     if (!z.versionBereit()) {
         m_haupt.dialoge().meldung(this, titel,
                                   QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
-                                  DialogDienst::Knoepfe::OkAbbrechen);
+                                  DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
         return;
     }
     const std::optional<QString> datei = m_haupt.dialoge().dateiOeffnen(this);

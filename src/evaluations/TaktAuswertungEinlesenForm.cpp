@@ -39,7 +39,7 @@ void TaktAuswertungEinlesenForm::EinlesenClick() {
     if (m_haupt.zustand().versionBereit()) return;
     m_haupt.dialoge().meldung(this, QStringLiteral("Auswertung einlesen"),
                               QString::fromUtf8("Einlesen nicht möglich. Wählen sie eine Spielversion aus."),
-                              DialogDienst::Knoepfe::OkAbbrechen);
+                              DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
 }
 
 } // namespace quasaron::ui

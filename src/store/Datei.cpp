@@ -86,9 +86,14 @@ bool DateiLoeschen(const std::string& pfad) { return std::remove(pfad.c_str()) =
 Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel) {
 #ifdef _WIN32
     if (!MoveFileExA(quelle.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return SystemFehler(ziel, static_cast<int>(GetLastError()));
+        return EaFehler{ziel, SystemFehler(ziel, static_cast<int>(GetLastError())).text,
+                        EaFehler::Vorgang::Ersetzen};
 #else
-    if (std::rename(quelle.c_str(), ziel.c_str()) != 0) return SystemFehler(ziel);
+    if (std::rename(quelle.c_str(), ziel.c_str()) != 0) {
+        EaFehler f = SystemFehler(ziel);
+        f.vorgang = EaFehler::Vorgang::Ersetzen;
+        return f;
+    }
 #endif
     return {};
 }
@@ -114,7 +119,7 @@ BinaerDatei::~BinaerDatei() {
 BinaerDatei::BinaerDatei(BinaerDatei&& andere) noexcept
     : m_datei(std::exchange(andere.m_datei, nullptr)), m_pfad(std::move(andere.m_pfad)),
       m_position(andere.m_position), m_zuletztGeschrieben(andere.m_zuletztGeschrieben),
-      m_fehler(std::move(andere.m_fehler)) {}
+      m_vorgang(andere.m_vorgang), m_fehler(std::move(andere.m_fehler)) {}
 
 BinaerDatei& BinaerDatei::operator=(BinaerDatei&& andere) noexcept {
     if (this != &andere) {
@@ -123,6 +128,7 @@ BinaerDatei& BinaerDatei::operator=(BinaerDatei&& andere) noexcept {
         m_pfad = std::move(andere.m_pfad);
         m_position = andere.m_position;
         m_zuletztGeschrieben = andere.m_zuletztGeschrieben;
+        m_vorgang = andere.m_vorgang;
         m_fehler = std::move(andere.m_fehler);
     }
     return *this;
@@ -132,6 +138,7 @@ bool BinaerDatei::scheitern() { return scheitern(SystemFehler(m_pfad)); }
 
 bool BinaerDatei::scheitern(EaFehler f) {
     m_fehler = std::move(f);
+    m_fehler.vorgang = m_vorgang;
     return false;
 }
 
@@ -139,6 +146,7 @@ bool BinaerDatei::oeffnen(const std::string& pfad, Art art) {
     if (m_datei) schliessen();
     m_pfad = pfad;
     m_position = -1;
+    m_vorgang = art == Art::Neu ? EaFehler::Vorgang::Anlegen : EaFehler::Vorgang::Oeffnen;
     switch (art) {
     case Art::LesenSchreiben:
         m_datei = std::fopen(pfad.c_str(), "r+b");
@@ -172,6 +180,7 @@ bool BinaerDatei::positionieren(std::int64_t offset, bool schreibend) {
 }
 
 bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
+    m_vorgang = EaFehler::Vorgang::Lesen;
     if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
     if (!positionieren(offset, false)) return false;
     unsigned char stapel[8192];
@@ -194,6 +203,7 @@ bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
 }
 
 bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t n) {
+    m_vorgang = EaFehler::Vorgang::Schreiben;
     if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
     if (!positionieren(offset, true)) return false;
     if (Schreibe(quelle, n, m_datei) != n) {
@@ -207,6 +217,7 @@ bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t
 
 std::optional<std::int64_t> BinaerDatei::groesse() {
     if (!m_datei) return std::nullopt;
+    m_vorgang = EaFehler::Vorgang::Lesen;
     if (std::fflush(m_datei) != 0) {
         scheitern();
         return std::nullopt;
@@ -231,12 +242,14 @@ std::optional<std::int64_t> BinaerDatei::groesse() {
 
 bool BinaerDatei::synchronisieren() {
     if (!m_datei) return false;
+    m_vorgang = EaFehler::Vorgang::Schreiben;
     if (std::fflush(m_datei) != 0 || AufGeraetSchreiben(m_datei) != 0) return scheitern();
     return true;
 }
 
 bool BinaerDatei::schliessen() {
     if (!m_datei) return true;
+    m_vorgang = EaFehler::Vorgang::Schliessen;
     const int r = std::fclose(m_datei); // flushes: a full disk shows here
     m_datei = nullptr;
     m_position = -1;

@@ -72,6 +72,7 @@ private:
     std::string m_pfad;
     std::int64_t m_position = -1; // -1: unknown, seek before the next access
     bool m_zuletztGeschrieben = false;
+    EaFehler::Vorgang m_vorgang = EaFehler::Vorgang::Unbekannt; // of the call under way
     EaFehler m_fehler;
 };
 

@@ -1,10 +1,10 @@
 #include "versions/TaktVersionAuswaehlenForm.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "store/Zahlen.h"
 #include "store/Zugriffsschicht.h"
-#include "app/FormSchliessen.h"
 #include "versions/VersionPruefen.h"
 
 #include <QListWidget>
@@ -13,7 +13,8 @@
 namespace quasaron::ui {
 
 TaktVersionAuswaehlenForm::TaktVersionAuswaehlenForm(TsysMainForm& haupt, QWidget* eltern)
-    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"), QString::fromUtf8("&Auswählen")) {
+    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"),
+                         QString::fromUtf8("&Auswählen")) {
     connect(aktionsKnopf(), &QPushButton::clicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
     connect(liste(), &QListWidget::itemDoubleClicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
 }
@@ -25,9 +26,10 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
 
     const Versionsregister registerDatei = z.versionsregister();
     if (!registerDatei.existiert()) return;
-    const int zeile = liste()->currentRow();
+    const int zeile = gewaehlteZeile();
     if (zeile < 0) {
-        dialoge.eaFehler(this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt."});
+        dialoge.eaFehler(
+            this, EaFehler{registerDatei.pfad(), "Keine Version ausgewählt.", EaFehler::Vorgang::Lesen});
         return;
     }
     auto gelesen = registerDatei.lesen(zeile);
@@ -44,14 +46,15 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
                 this, titel,
                 QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
                                   "Mit dieser Version können sie die Spieldaten nicht auswählen."),
-                DialogDienst::Knoepfe::Ok);
+                DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
             return false;
         }
         return dialoge.meldung(
                    this, titel,
                    QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
                                      "Sollen die Spieldaten aktualisiert werden?"),
-                   DialogDienst::Knoepfe::OkAbbrechen) == DialogDienst::Antwort::Ok;
+                   DialogDienst::Knoepfe::OkAbbrechen,
+                   DialogDienst::Symbol::Frage) == DialogDienst::Antwort::Ok;
     });
     if (pruefung.fehler) dialoge.eaFehler(this, *pruefung.fehler);
     if (!pruefung.auswaehlbar) return;

@@ -1,12 +1,13 @@
 #include "versions/TaktVersionErstellenForm.h"
 
 #include "app/Codec.h"
+#include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "store/Datei.h"
 #include "store/Zahlen.h"
-#include "app/FormSchliessen.h"
 #include "versions/Versionserstellung.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -114,7 +116,7 @@ void TaktVersionErstellenForm::StartClick() {
         if (f->text().trimmed().isEmpty()) {
             dialoge.meldung(this, QStringLiteral("Fehlerhafte Eingabe"),
                             QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."),
-                            DialogDienst::Knoepfe::Ok);
+                            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
             return;
         }
     }
@@ -140,24 +142,26 @@ void TaktVersionErstellenForm::StartClick() {
             this, titel,
             QString::fromUtf8("Der Verzeichnisname ist zu lang.\rEr darf höchstens %1 Zeichen haben.")
                 .arg(Versionserstellung::kVerzeichnisMax),
-            DialogDienst::Knoepfe::Ok);
+            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     case Versionserstellung::Pruefung::ZuVieleSaetze:
         dialoge.meldung(this, titel,
                         QString::fromUtf8("Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei "
                                           "nicht aufnehmen."),
-                        DialogDienst::Knoepfe::Ok);
+                        DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     case Versionserstellung::Pruefung::ZuWenigPlatz:
         dialoge.meldung(
             this, titel,
             QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz.\rBenötigt: %1, frei: %2.")
                 .arg(MB(erstellung.benoetigteBytes()), MB(erstellung.freieBytes().value_or(0))),
-            DialogDienst::Knoepfe::Ok);
+            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     }
 
     m_laeuft = true;
+    // The focus leaves the buttons while they are disabled; it comes back afterwards.
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
     eingabeSperren(true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto ergebnis = erstellung.ausfuehren([this](int position, const std::string&) {
@@ -168,6 +172,7 @@ void TaktVersionErstellenForm::StartClick() {
     QGuiApplication::restoreOverrideCursor();
     eingabeSperren(false);
     m_laeuft = false;
+    if (fokus && isAncestorOf(fokus)) fokus->setFocus(Qt::OtherFocusReason);
 
     if (!ergebnis) {
         dialoge.eaFehler(this, ergebnis.fehler());
@@ -175,7 +180,7 @@ void TaktVersionErstellenForm::StartClick() {
     }
     m_fortschritt->setValue(100);
     dialoge.meldung(this, titel, QStringLiteral("Daten wurden erfolgreich angelegt"),
-                    DialogDienst::Knoepfe::Ok);
+                    DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
 }
 
 } // namespace quasaron::ui

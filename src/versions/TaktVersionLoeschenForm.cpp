@@ -15,7 +15,7 @@ TaktVersionLoeschenForm::TaktVersionLoeschenForm(TsysMainForm& haupt, QWidget* e
 
 void TaktVersionLoeschenForm::LoeschenClick() {
     // Without a selected line nothing is skipped: the registry is rewritten unchanged.
-    auto r = haupt().zustand().versionsregister().entfernen(liste()->currentRow());
+    auto r = haupt().zustand().versionsregister().entfernen(gewaehlteZeile());
     if (!r) haupt().dialoge().eaFehler(this, r.fehler());
     FormCreate();
 }

@@ -71,6 +71,19 @@ std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
     return m <= g ? static_cast<std::int32_t>(m) : 0;
 }
 
+// Creates the last level of the directory (it may exist); an error when there is no
+// directory afterwards, e.g. because its parent is missing.
+Ergebnis<void> VerzeichnisBereitstellen(const std::string& verzeichnis) {
+    const std::filesystem::path pfad(verzeichnis);
+    std::error_code angelegt;
+    std::filesystem::create_directory(pfad, angelegt);
+    std::error_code geprueft;
+    if (std::filesystem::is_directory(pfad, geprueft)) return {};
+    std::error_code grund = angelegt ? angelegt : geprueft;
+    if (!grund) grund = std::make_error_code(std::errc::not_a_directory);
+    return EaFehler{verzeichnis, grund.message(), EaFehler::Vorgang::VerzeichnisAnlegen};
+}
+
 } // namespace
 
 Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsangaben& angaben)
@@ -149,14 +162,35 @@ Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
     };
 
     if (m_verzeichnis.size() > kVerzeichnisMax)
-        return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang."};
+        return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang.",
+                        EaFehler::Vorgang::VerzeichnisAnlegen};
+    // A version whose directory cannot be made is not registered.
+    if (auto r = VerzeichnisBereitstellen(m_verzeichnis); !r) return r;
+
     Versionsregister registerDatei = m_zustand.versionsregister();
+    const bool registerWarDa = registerDatei.existiert();
+    const int eintrag = static_cast<int>(registerDatei.liste().size()); // where anhaengen writes
     if (auto r = registerDatei.anhaengen(m_satz); !r) return r;
+    const TVersionSatz vorherVersion = m_zustand.AktVersion;
+    const TSpieldaten vorherSpieldaten = m_zustand.AktSpieldaten;
     m_zustand.AktVersion = m_satz;
     melden(Versionsregister::kDateiname, true);
 
-    VerzeichnisAnlegen(m_verzeichnis); // failure (also: exists) is ignored
+    auto r = dateienSchreiben(melden);
+    if (!r) {
+        // The record goes again, the registry as a whole when this made it; the files
+        // written so far stay.
+        if (registerWarDa)
+            registerDatei.entfernen(eintrag);
+        else
+            DateiLoeschen(registerDatei.pfad());
+        m_zustand.AktVersion = vorherVersion;
+        m_zustand.AktSpieldaten = vorherSpieldaten;
+    }
+    return r;
+}
 
+Ergebnis<void> Versionserstellung::dateienSchreiben(const Melden& melden) {
     // Writes go through a layer of their own, bound to this version and its counts.
     Zugriffsschicht daten(m_satz, m_spieldaten);
     Satzschreiber schreiber(daten, m_spieldaten);

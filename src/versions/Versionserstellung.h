@@ -54,12 +54,16 @@ public:
     std::uint64_t benoetigteBytes() const;
     std::optional<std::uint64_t> freieBytes() const;
 
-    // Appends the registry record (it becomes AktVersion), creates the directory,
+    // Creates the directory, appends the registry record (it becomes AktVersion),
     // writes GAMEDATA.REC (it becomes AktSpieldaten) and every record file. Stops at
-    // the first failure and returns it.
+    // the first failure and returns it; a failed creation leaves no registry record and
+    // the former AktVersion and AktSpieldaten.
     Ergebnis<void> ausfuehren(const Fortschritt& fortschritt);
 
 private:
+    using Melden = std::function<void(const std::string& datei, bool schritt)>;
+    Ergebnis<void> dateienSchreiben(const Melden& melden);
+
     Programmzustand& m_zustand;
     std::string m_verzeichnis;
     TVersionSatz m_satz{};

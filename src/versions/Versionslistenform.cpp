@@ -6,6 +6,7 @@
 #include "store/Versionsregister.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,7 +29,24 @@ Versionslistenform::Versionslistenform(TsysMainForm& haupt, QWidget* eltern, con
     knoepfe->addWidget(m_abbruch);
     aussen->addLayout(knoepfe);
     connect(m_abbruch, &QPushButton::clicked, this, [this] { FormSchliessen(this); });
+    m_liste->installEventFilter(this);
     FormCreate();
+}
+
+bool Versionslistenform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_liste && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            m_aktion->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+int Versionslistenform::gewaehlteZeile() const {
+    const QList<QListWidgetItem*> gewaehlt = m_liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : m_liste->row(gewaehlt.first());
 }
 
 void Versionslistenform::FormCreate() {

@@ -18,9 +18,15 @@ class Versionslistenform : public QWidget {
 public:
     QListWidget* liste() const { return m_liste; }
     QPushButton* abbruchKnopf() const { return m_abbruch; }
+    // The line the user selected, or -1. The current row alone is no choice: the list
+    // makes its first line current when it takes the focus.
+    int gewaehlteZeile() const;
 
 protected:
     Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel, const QString& aktion);
+
+    // Enter on the list acts as the action button (on the selected line).
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Empties the list and fills it from the registry in file order.
     void FormCreate();

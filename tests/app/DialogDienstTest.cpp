@@ -1,6 +1,7 @@
 #include "app/DialogDienst.h"
 #include "store/Datei.h"
 #include "store/Ergebnis.h"
+#include "support/TempVerzeichnis.h"
 #include "support/TestDialoge.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace quasaron {
 namespace {
 
-TEST(DialogDienst, InputOutputErrorShowsTheSystemTextAndTheFile) {
+// A German sentence naming the action and the file, then the system's text.
+TEST(DialogDienst, InputOutputErrorNamesTheActionTheFileAndTheSystemText) {
     test::TestDialoge d;
     BinaerDatei datei;
     ASSERT_FALSE(datei.oeffnen("/gibt/es/nicht/KOMET.REC", BinaerDatei::Art::NurLesen));
@@ -22,10 +25,65 @@ TEST(DialogDienst, InputOutputErrorShowsTheSystemTextAndTheFile) {
     ASSERT_EQ(d.meldungen.size(), 1u);
     EXPECT_EQ(d.meldungen[0].titel, "Ein-/Ausgabefehler");
     EXPECT_EQ(d.meldungen[0].knoepfe, ui::DialogDienst::Knoepfe::Ok);
+    EXPECT_EQ(d.meldungen[0].symbol, ui::DialogDienst::Symbol::Warnung);
     const QString systemText = QString::fromStdString(SystemFehler("", ENOENT).text);
     EXPECT_FALSE(systemText.isEmpty());
-    EXPECT_TRUE(d.meldungen[0].text.startsWith(systemText)) << d.meldungen[0].text.toStdString();
-    EXPECT_TRUE(d.meldungen[0].text.endsWith("\r/gibt/es/nicht/KOMET.REC"));
+    EXPECT_EQ(d.meldungen[0].text,
+              QString::fromUtf8("Die Datei „/gibt/es/nicht/KOMET.REC“ konnte nicht geöffnet werden.\r") +
+                  systemText);
+}
+
+TEST(DialogDienst, EveryActionHasItsSentence) {
+    using V = EaFehler::Vorgang;
+    struct Fall {
+        EaFehler fehler;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {{"/a/B.REC", "Sys", V::Oeffnen}, "Die Datei „/a/B.REC“ konnte nicht geöffnet werden.\rSys"},
+        {{"/a/B.REC", "Sys", V::Anlegen}, "Die Datei „/a/B.REC“ konnte nicht angelegt werden.\rSys"},
+        {{"/a/B.REC", "Sys", V::Lesen}, "Die Datei „/a/B.REC“ konnte nicht gelesen werden.\rSys"},
+        {{"/a/B.REC", "Sys", V::Schreiben}, "Die Datei „/a/B.REC“ konnte nicht geschrieben werden.\rSys"},
+        {{"/a/B.REC", "Sys", V::Schliessen}, "Die Datei „/a/B.REC“ konnte nicht geschlossen werden.\rSys"},
+        {{"/a/B.REC", "Sys", V::Ersetzen}, "Die Datei „/a/B.REC“ konnte nicht ersetzt werden.\rSys"},
+        {{"/a/V/", "Sys", V::VerzeichnisAnlegen},
+         "Das Verzeichnis „/a/V/“ konnte nicht angelegt werden.\rSys"},
+        {{"/a/B.REC", "Sys"}, "Beim Zugriff auf die Datei „/a/B.REC“ ist ein Fehler aufgetreten.\rSys"},
+        {{"", "Sys"}, "Beim Zugriff auf eine Datei ist ein Fehler aufgetreten.\rSys"},
+        {{"", "Sys", V::Schreiben}, "Eine Datei konnte nicht geschrieben werden.\rSys"},
+        {{"/a/%2.REC", "", V::Lesen}, "Die Datei „/a/%2.REC“ konnte nicht gelesen werden."},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ui::DialogDienst::eaFehlerText(f.fehler), QString::fromUtf8(f.erwartet));
+        // The command-line tools show the same sentence.
+        EXPECT_EQ(f.fehler.meldung(), QString::fromUtf8(f.erwartet).replace('\r', '\n').toStdString() +
+                                          (f.fehler.text.empty() ? "\n" : ""));
+    }
+}
+
+// What each file operation reports as its action.
+TEST(DialogDienst, FileOperationsNameTheirAction) {
+    test::TempVerzeichnis tmp;
+    const std::string verzeichnis = tmp.datei("V");
+    ASSERT_TRUE(VerzeichnisAnlegen(verzeichnis));
+    BinaerDatei d;
+    EXPECT_FALSE(d.oeffnen(verzeichnis, BinaerDatei::Art::LesenSchreiben));
+    EXPECT_EQ(d.fehler().vorgang, EaFehler::Vorgang::Oeffnen);
+    EXPECT_FALSE(d.oeffnen(verzeichnis, BinaerDatei::Art::Neu));
+    EXPECT_EQ(d.fehler().vorgang, EaFehler::Vorgang::Anlegen);
+    const std::string datei = tmp.datei("A.REC");
+    ASSERT_TRUE(d.oeffnen(datei, BinaerDatei::Art::Neu));
+    char puffer[4] = {};
+    EXPECT_FALSE(d.lesen(0, puffer, sizeof puffer)); // behind the end
+    EXPECT_EQ(d.fehler().vorgang, EaFehler::Vorgang::Lesen);
+    EXPECT_EQ(d.fehler().datei, datei);
+    ASSERT_TRUE(d.schliessen());
+    ASSERT_TRUE(d.oeffnen(datei, BinaerDatei::Art::NurLesen));
+    EXPECT_FALSE(d.schreiben(0, puffer, sizeof puffer) && d.schliessen());
+    EXPECT_TRUE(d.fehler().vorgang == EaFehler::Vorgang::Schreiben ||
+                d.fehler().vorgang == EaFehler::Vorgang::Schliessen);
+    EXPECT_FALSE(DateiErsetzen(tmp.datei("FEHLT"), datei));
+    EXPECT_EQ(DateiErsetzen(tmp.datei("FEHLT"), datei).fehler().vorgang, EaFehler::Vorgang::Ersetzen);
 }
 
 // The program's own service shows a real box with German buttons and two lines for a "\r".
@@ -33,11 +91,13 @@ TEST(DialogDienst, QtBoxShowsLinesAndGermanButtons) {
     ui::QtDialogDienst dienst;
     QString gezeigt;
     QStringList knoepfe;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 gezeigt = box->text();
                 for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
+                symbol = box->icon();
                 box->button(QMessageBox::Cancel)->click();
             }
         }
@@ -48,6 +108,47 @@ TEST(DialogDienst, QtBoxShowsLinesAndGermanButtons) {
     EXPECT_EQ(gezeigt, "Zeile eins\nZeile zwei");
     knoepfe.sort();
     EXPECT_EQ(knoepfe, (QStringList{"Abbrechen", "OK"}));
+    EXPECT_EQ(symbol, QMessageBox::Information);
+}
+
+// Success is information, a question asks, refusals and errors warn.
+TEST(DialogDienst, QtBoxCarriesTheFittingIcon) {
+    using S = ui::DialogDienst::Symbol;
+    using K = ui::DialogDienst::Knoepfe;
+    struct Fall {
+        K knoepfe;
+        std::optional<S> symbol;
+        const char* text;
+        QMessageBox::Icon erwartet;
+    };
+    const Fall faelle[] = {
+        {K::Ok, S::Information, "Daten wurden erfolgreich angelegt", QMessageBox::Information},
+        {K::Ok, S::Warnung, "Bitte tragen Sie alle nötigen Daten ein.", QMessageBox::Warning},
+        {K::OkAbbrechen, S::Frage, "Sollen die Spieldaten aktualisiert werden?", QMessageBox::Question},
+        {K::OkAbbrechen, S::Warnung, "Prüfung nicht möglich.", QMessageBox::Warning},
+        // Without a symbol: a question when an OK/Cancel box asks, else information.
+        {K::OkAbbrechen, std::nullopt, "Daten wurden erfolgreich geändert.", QMessageBox::Information},
+        {K::OkAbbrechen, std::nullopt, "Soll es so sein?", QMessageBox::Question},
+        {K::Ok, std::nullopt, "Fertig.", QMessageBox::Information},
+    };
+    ui::QtDialogDienst dienst;
+    for (const Fall& f : faelle) {
+        QMessageBox::Icon gezeigt = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    gezeigt = box->icon();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        const QString text = QString::fromUtf8(f.text);
+        if (f.symbol)
+            dienst.meldung(nullptr, "Titel", text, f.knoepfe, *f.symbol);
+        else
+            dienst.meldung(nullptr, "Titel", text, f.knoepfe);
+        EXPECT_EQ(gezeigt, f.erwartet) << f.text;
+    }
 }
 
 } // namespace

@@ -3,18 +3,22 @@
 #include "store/TdatSpieldatenForm.h"
 #include "support/Fensterumgebung.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace quasaron {
 namespace {
@@ -256,6 +260,206 @@ TEST(Formulare, EveryInputFieldHasItsLabelAsBuddy) {
             EXPECT_NE(test::LabelFuer(form, f), nullptr) << name.toStdString() << ": " << f->objectName().toStdString();
     }
     EXPECT_GE(geprueft, 11);
+}
+
+// ---- Child windows as the user has them: an activated frame, focus where Qt puts it.
+
+class KindfensterTest : public ::testing::Test {
+protected:
+    Fensterumgebung u;
+
+    void SetUp() override {
+        u.versionEinrichten({3, 2, 2, 2, 2, 2, 2});
+        u.haupt().datenMenuesAktivieren(true);
+        u.haupt().show();
+        u.haupt().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&u.haupt()));
+    }
+
+    QMdiArea* mdi() { return u.haupt().mdiBereich(); }
+    QRect bereich() { return mdi()->viewport()->rect(); }
+    void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Gives the frame a client area of the given size.
+    void bereichSetzen(QSize groesse) {
+        u.haupt().resize(u.haupt().size() + groesse - mdi()->viewport()->size());
+        ASSERT_EQ(mdi()->viewport()->size(), groesse);
+    }
+
+    QMdiSubWindow* oeffnen(const char* form) {
+        QWidget* f = u.haupt().formOeffnen(QString::fromLatin1(form));
+        EXPECT_NE(f, nullptr) << form;
+        return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+    }
+
+    // A key as the user types it: to the frame's window, which hands it to the focus.
+    void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(u.haupt().windowHandle(), k, m);
+    }
+
+    void mittig(QMdiSubWindow* f) {
+        EXPECT_LE(std::abs(f->geometry().center().x() - bereich().center().x()), 1) << f->geometry().x();
+        EXPECT_LE(std::abs(f->geometry().center().y() - bereich().center().y()), 1) << f->geometry().y();
+    }
+};
+
+// The start-up window opens while the frame has its first size; when the frame is
+// then maximised it is centred in the new size, until the user moves it.
+TEST_F(KindfensterTest, KindBleibtMittigBisDerBenutzerEsVerschiebt) {
+    bereichSetzen({780, 470});
+    u.haupt().start();
+    const auto fenster = mdi()->subWindowList();
+    ASSERT_EQ(fenster.size(), 1);
+    QMdiSubWindow* f = fenster[0];
+    mittig(f);
+    bereichSetzen({1200, 900});
+    mittig(f);
+    bereichSetzen({1000, 800});
+    mittig(f);
+
+    f->move(10, 20); // as the user drags it
+    bereichSetzen({1200, 900});
+    EXPECT_EQ(f->pos(), QPoint(10, 20));
+}
+
+// A child larger than the client area is made smaller, so that it lies whole in the
+// area with its close box and all its buttons.
+TEST_F(KindfensterTest, GrossesKindWirdInDenRahmenEingepasst) {
+    bereichSetzen({1800, 1200});
+    QMdiSubWindow* gross = oeffnen("TdatKonstDatAeForm");
+    ASSERT_NE(gross, nullptr);
+    const QSize eigen = gross->size();
+    const QSize mindest = gross->minimumSizeHint();
+    ASSERT_GT(eigen.width(), mindest.width());
+    gross->close();
+    aufraeumen();
+
+    const QSize enger((eigen.width() + mindest.width()) / 2, std::max(eigen.height(), mindest.height()) + 40);
+    bereichSetzen(enger);
+    QMdiSubWindow* f = oeffnen("TdatKonstDatAeForm");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->width(), enger.width());
+    EXPECT_TRUE(bereich().contains(f->geometry())) << f->geometry().width() << "x" << f->geometry().height();
+    const auto knoepfe = f->widget()->findChildren<QPushButton*>();
+    ASSERT_FALSE(knoepfe.isEmpty());
+    for (QPushButton* k : knoepfe) {
+        const QRect r(k->mapTo(mdi()->viewport(), QPoint(0, 0)), k->size());
+        EXPECT_TRUE(bereich().contains(r)) << k->text().toStdString();
+        EXPECT_TRUE(k->isVisible()) << k->text().toStdString();
+    }
+
+    // Growing the frame gives it back its own size.
+    bereichSetzen({1800, 1200});
+    EXPECT_EQ(f->size(), eigen);
+    mittig(f);
+
+    // Below the smallest size its layout allows, the area scrolls to it.
+    bereichSetzen({mindest.width() - 100, enger.height()});
+    EXPECT_EQ(f->width(), mindest.width());
+    EXPECT_GE(mdi()->horizontalScrollBar()->maximum(), 100);
+}
+
+// Escape closes the active child, as its close box does; the one below becomes active.
+TEST_F(KindfensterTest, EscapeSchliesstDasAktiveKind) {
+    QMdiSubWindow* erstes = oeffnen("TaktZugDateiPruefenForm");
+    QMdiSubWindow* zweites = oeffnen("TaktVersionErstellenForm");
+    ASSERT_TRUE(erstes && zweites);
+    EXPECT_EQ(mdi()->activeSubWindow(), zweites);
+    ASSERT_TRUE(zweites->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())); // the first field
+
+    taste(Qt::Key_Escape);
+    aufraeumen();
+    ASSERT_EQ(mdi()->subWindowList(), QList<QMdiSubWindow*>{erstes});
+    EXPECT_EQ(mdi()->activeSubWindow(), erstes);
+    taste(Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+    EXPECT_TRUE(u.haupt().isVisible()) << "Escape without a child leaves the frame alone";
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(u.haupt().isVisible());
+}
+
+// Enter presses the push button that has the focus; Tab brings the focus there.
+TEST_F(KindfensterTest, EnterDrueckendenKnopfMitDemFokus) {
+    QMdiSubWindow* f = oeffnen("TaktZugDateiPruefenForm");
+    ASSERT_NE(f, nullptr);
+    QPushButton* knopf = nullptr;
+    for (QPushButton* k : f->widget()->findChildren<QPushButton*>())
+        if (k->text() == "...") knopf = k;
+    ASSERT_NE(knopf, nullptr);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != knopf; ++i)
+        taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), knopf);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(u.dialoge.dateiDialoge, 1);
+    taste(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(u.dialoge.dateiDialoge, 2);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(u.dialoge.dateiDialoge, 3);
+
+    // "Abbruch" by Enter closes the window.
+    QPushButton* abbruch = nullptr;
+    for (int i = 0; i < 10 && !abbruch; ++i) {
+        taste(Qt::Key_Tab);
+        auto* k = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (k != knopf) abbruch = k;
+    }
+    ASSERT_NE(abbruch, nullptr);
+    EXPECT_EQ(abbruch->text(), "&Abbruch");
+    taste(Qt::Key_Return);
+    aufraeumen();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+}
+
+// Every window of the menu tree, also one whose fields are all disabled, takes the
+// focus when it opens and closes with Escape.
+TEST_F(KindfensterTest, JedesFensterSchliesstMitEscape) {
+    int geprueft = 0;
+    for (const QString& name : FormenDesMenues()) {
+        if (!u.haupt().formRegistriert(name)) continue;
+        QMdiSubWindow* f = oeffnen(name.toLatin1().constData());
+        ASSERT_NE(f, nullptr);
+        ++geprueft;
+        QWidget* fokus = QApplication::focusWidget();
+        EXPECT_TRUE(fokus == f || f->isAncestorOf(fokus)) << name.toStdString();
+        taste(Qt::Key_Escape);
+        aufraeumen();
+        EXPECT_TRUE(mdi()->subWindowList().isEmpty()) << name.toStdString();
+    }
+    EXPECT_GE(geprueft, 11);
+}
+
+// Escape in an open drop-down list closes the list, not the window.
+TEST_F(KindfensterTest, EscapeSchliesstZuerstDieOffeneListe) {
+    QMdiSubWindow* f = oeffnen("TdatKonstDatAeForm");
+    ASSERT_NE(f, nullptr);
+    const auto listen = f->widget()->findChildren<QComboBox*>();
+    ASSERT_FALSE(listen.isEmpty());
+    QComboBox* liste = listen.first();
+    liste->setFocus(Qt::TabFocusReason);
+    taste(Qt::Key_Down, Qt::AltModifier); // opens the list
+    QWidget* offen = QApplication::activePopupWidget();
+    ASSERT_NE(offen, nullptr);
+    QTest::keyClick(offen->windowHandle(), Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(mdi()->subWindowList(), QList<QMdiSubWindow*>{f});
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+    taste(Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_TRUE(mdi()->subWindowList().isEmpty());
+}
+
+// The people name panel keeps its width and shows a cut text whole as its tooltip.
+TEST_F(KindfensterTest, VolkPanelZeigtDenGanzenTextAlsTooltip) {
+    const QString text = QString::fromUtf8("Volk: Märkerin mit zwanzig");
+    u.haupt().statusSetzen(2, text);
+    auto* panel = u.haupt().statusBar()->findChild<QLabel*>(QStringLiteral("panel2"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 100);
+    EXPECT_EQ(panel->text(), text);
+    EXPECT_EQ(panel->toolTip(), text);
 }
 
 } // namespace

@@ -27,6 +27,17 @@ using quasaron::test::Fensterumgebung;
 
 namespace {
 
+// Every character advances by the same width, so that the columns of an evaluation
+// line up. (QFontInfo::fixedPitch() is false for some monospaced fonts.)
+bool GleicheVorschuebe(const QFont& schrift) {
+    const QFontMetricsF m(schrift);
+    const qreal breite = m.horizontalAdvance(QLatin1Char('M'));
+    if (breite <= 0) return false;
+    for (const QChar c : QString::fromUtf8("iIl1.,:;|' WmwMO0_-=ÄÖÜäöüß#*"))
+        if (!qFuzzyCompare(m.horizontalAdvance(c), breite)) return false;
+    return true;
+}
+
 class AuswertungFensterTest : public ::testing::Test {
 protected:
     Fensterumgebung env;
@@ -55,7 +66,7 @@ TEST_F(AuswertungFensterTest, ZeigtDieGereinigteAuswertung) {
         hatLabel =
             hatLabel || (l->text() == QStringLiteral("Auswertungsdatei") && l->buddy() == f->dateiFeld());
     EXPECT_TRUE(hatLabel);
-    EXPECT_TRUE(QFontInfo(f->memo()->font()).fixedPitch());
+    EXPECT_TRUE(GleicheVorschuebe(f->memo()->font())) << QFontInfo(f->memo()->font()).family().toStdString();
 
     const std::string datei = env.programm.datei("ZUG17.TXT");
     DateiSchreiben(datei, std::string("Runde 17\r\n~~ Seitenvorschub\r\n*, Teil 2\r\n##001\x1b"

@@ -2,8 +2,9 @@
 
 namespace quasaron::test {
 
-TestDialoge::Antwort TestDialoge::meldung(QWidget*, const QString& titel, const QString& text, Knoepfe knoepfe) {
-    meldungen.push_back({titel, text, knoepfe});
+TestDialoge::Antwort TestDialoge::meldung(QWidget*, const QString& titel, const QString& text,
+                                          Knoepfe knoepfe, Symbol symbol) {
+    meldungen.push_back({titel, text, knoepfe, symbol});
     if (antworten.empty()) return Antwort::Ok;
     const Antwort a = antworten.front();
     antworten.pop_front();

@@ -23,9 +23,12 @@ public:
         QString titel;
         QString text;
         Knoepfe knoepfe;
+        Symbol symbol;
     };
 
-    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe) override;
+    using DialogDienst::meldung;
+    Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe,
+                    Symbol symbol) override;
     std::optional<QString> dateiOeffnen(QWidget* eltern) override;
 
     // Answers for the next boxes; without one a box is answered with OK.

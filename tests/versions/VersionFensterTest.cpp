@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,12 @@ class VersionFensterTest : public ::testing::Test {
 protected:
     Fensterumgebung env;
 
-    void SetUp() override { env.haupt().show(); }
+    // Shown and activated, as the user has it: a new child window takes the focus.
+    void SetUp() override {
+        env.haupt().show();
+        env.haupt().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
+    }
 
     void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -81,6 +87,12 @@ protected:
         v.Verzeichnis.setzen(verzeichnis);
         EXPECT_TRUE(env.zustand().versionsregister().anhaengen(v));
         return v;
+    }
+
+    // Picks a line with the mouse, as the user does.
+    static void zeileAnklicken(QListWidget* liste, int zeile) {
+        const QRect r = liste->visualItemRect(liste->item(zeile));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
 
     void ausfuellen(TaktVersionErstellenForm* f, const QStringList& texte) {
@@ -128,6 +140,7 @@ TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWie
     ASSERT_FALSE(env.dialoge.meldungen.empty());
     EXPECT_EQ(env.dialoge.meldungen.back().titel, QStringLiteral("Version erstellen"));
     EXPECT_EQ(env.dialoge.meldungen.back().text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(env.dialoge.meldungen.back().symbol, DialogDienst::Symbol::Information);
     EXPECT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(f->feld(0)->text(), verzeichnis + QDir::separator());
     EXPECT_EQ(f->fortschritt()->value(), 100);
@@ -163,6 +176,7 @@ TEST_F(VersionFensterTest, FehlendeAngabeWirdGemeldetUndNichtsGeschrieben) {
         EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Fehlerhafte Eingabe"));
         EXPECT_EQ(env.dialoge.meldungen[0].text,
                   QString::fromUtf8("Bitte tragen Sie alle nötigen Daten ein."));
+        EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     }
     EXPECT_FALSE(env.zustand().versionsregister().existiert());
     EXPECT_FALSE(std::filesystem::exists(env.programm.mitTrenner() + "X"));
@@ -190,10 +204,34 @@ TEST_F(VersionFensterTest, SchreibfehlerWirdStattDesErfolgsGemeldet) {
     f->startKnopf()->click();
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
-    EXPECT_TRUE(env.dialoge.meldungen[0].text.contains(QStringLiteral("GAMEDATA.REC")))
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+    const QString verzeichnis =
+        QString::fromStdString(env.programm.datei("DATEI") + kTrenner + "V" + kTrenner);
+    EXPECT_TRUE(
+        env.dialoge.meldungen[0].text.startsWith(QString::fromUtf8("Das Verzeichnis „") + verzeichnis +
+                                                 QString::fromUtf8("“ konnte nicht angelegt werden.\r")))
         << env.dialoge.meldungen[0].text.toStdString();
     EXPECT_FALSE(f->laeuft());
     EXPECT_TRUE(f->startKnopf()->isEnabled());
+    // No version was made: none is registered, none is current.
+    EXPECT_FALSE(env.zustand().versionsregister().existiert());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+}
+
+TEST_F(VersionFensterTest, OhneElternverzeichnisBleibtKeineVersionInDerAuswahl) {
+    registrieren("V1", "12", 1);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "FEHLT" + kTrenner + "V"), "2", "1",
+                   "V", "1", "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->liste()->count(), 1);
 }
 
 TEST_F(VersionFensterTest, DreiPunkteUebernimmtDasVerzeichnisDerGewaehltenDatei) {
@@ -224,7 +262,7 @@ TEST_F(VersionFensterTest, ErstellenDannAuswaehlenSetztStatusleisteUndMenues) {
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->liste()->count(), 1);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     aufraeumen();
 
@@ -248,24 +286,28 @@ TEST_F(VersionFensterTest, AuswahlDerZweitenZeileMitUmlautImVolk) {
     ASSERT_EQ(a->liste()->count(), 3);
     EXPECT_EQ(a->liste()->item(1)->text(),
               QString::fromUtf8("Quasaron 2 - Spieler 5 - Märkerin mit zwanzig"));
-    a->liste()->setCurrentRow(1);
+    zeileAnklicken(a->liste(), 1);
     a->auswaehlenKnopf()->click();
     EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 2"));
     EXPECT_EQ(env.haupt().statusText(2), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
     EXPECT_EQ(env.haupt().statusText(2).size(), 26);
+    auto* panel = env.haupt().findChild<QLabel*>(QStringLiteral("panel2"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 100);
+    EXPECT_EQ(panel->toolTip(), QString::fromUtf8("Volk: Märkerin mit zwanzig"));
 }
 
 TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
     registrieren("V1", "12", 1);
     registrieren("V2", "12", 2);
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     aufraeumen();
     ASSERT_TRUE(menuesAktiv());
 
     auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    b->liste()->setCurrentRow(1);
+    zeileAnklicken(b->liste(), 1);
     b->abbruchKnopf()->click();
     aufraeumen();
     EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
@@ -274,14 +316,24 @@ TEST_F(VersionFensterTest, AbbruchLaesstDieGewaehlteVersionWieSie) {
     EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 1);
 }
 
+// The list takes the focus and makes its first line current without selecting it:
+// that line was not picked.
 TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
     registrieren("V1", "12");
     env.haupt().datenMenuesAktivieren(true); // as after an earlier selection
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(QApplication::focusWidget(), a->liste());
+    ASSERT_EQ(a->liste()->currentRow(), 0);
+    ASSERT_TRUE(a->liste()->selectedItems().isEmpty());
+    QTest::mouseClick(a->auswaehlenKnopf(), Qt::LeftButton);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Datei „") +
+                  QString::fromStdString(env.zustand().versionsregister().pfad()) +
+                  QString::fromUtf8("“ konnte nicht gelesen werden.\rKeine Version ausgewählt."));
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
     EXPECT_EQ(env.fenster<TaktVersionAuswaehlenForm>().size(), 1);
@@ -292,7 +344,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
     const std::string dir = alt.Verzeichnis.text();
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
 
     env.dialoge.antworten.push_back(Antwort::Abbrechen);
     a->auswaehlenKnopf()->click();
@@ -302,6 +354,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
               QString::fromUtf8("Die Programmversion ist neuer als die ausgewählten Spieldaten\r"
                                 "Sollen die Spieldaten aktualisiert werden?"));
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::OkAbbrechen);
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Frage);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_FALSE(DateiExistiert(dir + "KONTAKTE.REC"));
     EXPECT_EQ(env.zustand().versionsregister().liste()[0].VersionStand.text(), "02");
@@ -320,7 +373,7 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
 
     // Selecting it again asks nothing.
     auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
-    b->liste()->setCurrentRow(0);
+    zeileAnklicken(b->liste(), 0);
     b->auswaehlenKnopf()->click();
     EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
     EXPECT_TRUE(menuesAktiv());
@@ -330,7 +383,7 @@ TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {
     registrieren("NEU", "9");
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
-    a->liste()->setCurrentRow(0);
+    zeileAnklicken(a->liste(), 0);
     a->auswaehlenKnopf()->click();
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QString::fromUtf8("Versionsprüfung"));
@@ -338,6 +391,7 @@ TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {
               QString::fromUtf8("Die Programmversion ist älter als die ausgewählten Spieldaten\r"
                                 "Mit dieser Version können sie die Spieldaten nicht auswählen."));
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::Ok);
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
     EXPECT_FALSE(menuesAktiv());
     EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
 }
@@ -351,20 +405,19 @@ TEST_F(VersionFensterTest, LoeschenEntferntDenEintragUndLaesstDasVerzeichnis) {
     EXPECT_EQ(l->windowTitle(), QString::fromUtf8("Version löschen"));
     ASSERT_EQ(l->liste()->count(), 3);
 
-    l->liste()->setCurrentRow(0);
+    zeileAnklicken(l->liste(), 0);
     l->loeschenKnopf()->click();
     ASSERT_EQ(l->liste()->count(), 2);
     EXPECT_EQ(l->liste()->item(0)->text(), QStringLiteral("Quasaron 2 - Spieler 5 - Tarnaker"));
     EXPECT_EQ(l->liste()->item(1)->text(), QStringLiteral("Quasaron 3 - Spieler 5 - Tarnaker"));
     EXPECT_TRUE(DateiExistiert(v1.Verzeichnis.text() + "GAMEDATA.REC"));
 
-    // Without a selected line the registry stays as it is.
-    l->liste()->setCurrentRow(-1);
+    // After the rebuild no line is selected: the registry stays as it is.
     l->loeschenKnopf()->click();
     EXPECT_EQ(l->liste()->count(), 2);
 
     for (int i = 0; i < 2; ++i) {
-        l->liste()->setCurrentRow(0);
+        zeileAnklicken(l->liste(), 0);
         l->loeschenKnopf()->click();
     }
     EXPECT_EQ(l->liste()->count(), 0);
@@ -414,6 +467,94 @@ TEST_F(VersionFensterTest, JederMenuebefehlOeffnetEinNeuesFenster) {
     ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ausMenue<TaktVersionErstellenForm>("Version erstellen");
     EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 2);
+}
+
+TEST_F(VersionFensterTest, LoeschenOhneGewaehlteZeileLaesstDasRegisterUnveraendert) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), l->liste());
+    ASSERT_EQ(l->liste()->currentRow(), 0);
+    ASSERT_TRUE(l->liste()->selectedItems().isEmpty());
+
+    QTest::mouseClick(l->loeschenKnopf(), Qt::LeftButton);
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    EXPECT_EQ(l->liste()->count(), 2);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+
+    // The line picked with the mouse is the one removed, not the current one before.
+    zeileAnklicken(l->liste(), 1);
+    QTest::mouseClick(l->loeschenKnopf(), Qt::LeftButton);
+    const auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].SpielNr.get(), 1);
+}
+
+// A key as the user types it: to the frame's window, which hands it to the focus.
+void Taste(Fensterumgebung& env, Qt::Key k) {
+    QTest::keyClick(env.haupt().windowHandle(), k);
+}
+
+// Enter on the list acts as the window's button, on the line picked with the keys.
+TEST_F(VersionFensterTest, EnterAufDerListeLoeschtDieGewaehlteZeile) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    registrieren("V3", "12", 3);
+    const auto vorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), l->liste());
+
+    Taste(env, Qt::Key_Return); // the current line was not picked
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), vorher);
+    ASSERT_EQ(l->liste()->count(), 3);
+
+    for (int i = 0; i < 3 && l->gewaehlteZeile() != 1; ++i)
+        Taste(env, Qt::Key_Down); // picks line 1
+    ASSERT_EQ(l->gewaehlteZeile(), 1);
+    Taste(env, Qt::Key_Return);
+    auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].SpielNr.get(), 1);
+    EXPECT_EQ(liste[1].SpielNr.get(), 3);
+    EXPECT_EQ(l->liste()->count(), 2);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+}
+
+TEST_F(VersionFensterTest, EnterAufDerListeWaehltDieGewaehlteZeileAus) {
+    registrieren("V1", "12", 1);
+    registrieren("V2", "12", 2);
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), a->liste());
+    Taste(env, Qt::Key_Down);
+    ASSERT_EQ(a->gewaehlteZeile(), 1);
+    Taste(env, Qt::Key_Return);
+    aufraeumen();
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 2);
+    EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
+}
+
+// Escape closes the creation window like its close box; Enter on "&Start" starts.
+TEST_F(VersionFensterTest, ErstellenMitDerTastatur) {
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), f->feld(0));
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "K"), "4", "5", "Volk", "1", "1", "1",
+                   "1", "1", "1", "1"});
+    f->startKnopf()->setFocus(Qt::TabFocusReason);
+    Taste(env, Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), f->startKnopf()); // back where it was
+    Taste(env, Qt::Key_Escape);
+    aufraeumen();
+    EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -197,6 +198,57 @@ TEST_F(VersionserstellungTest, ErsterSchreibfehlerWirdMitDateiGemeldet) {
     EXPECT_FALSE(r.fehler().text.empty());
     EXPECT_EQ(geschrieben.back(), "GSCHIRM.REC");
     EXPECT_FALSE(DateiExistiert(verzeichnis + "PLANET1.REC"));
+}
+
+// A creation that fails leaves the registry and the current version as they were.
+TEST_F(VersionserstellungTest, FehlgeschlageneErstellungHinterlaesstKeineVersion) {
+    DateiSchreiben(tmp.datei("DATEI"), std::string("x"));
+    struct Fall {
+        const char* name;
+        std::string verzeichnis;
+        std::string sperre; // made a directory inside the version directory
+        EaFehler::Vorgang vorgang;
+    };
+    const Fall faelle[] = {
+        {"Elternverzeichnis fehlt", tmp.mitTrenner() + "FEHLT" + kTrenner + "V" + kTrenner, "",
+         EaFehler::Vorgang::VerzeichnisAnlegen},
+        {"unter einer Datei", tmp.datei("DATEI") + kTrenner + "V" + kTrenner, "",
+         EaFehler::Vorgang::VerzeichnisAnlegen},
+        {"Spieldaten", tmp.mitTrenner() + "G" + kTrenner, "GAMEDATA.REC", EaFehler::Vorgang::Oeffnen},
+        {"Truppentypen", tmp.mitTrenner() + "T" + kTrenner, "TRUPTYP3.REC", EaFehler::Vorgang::Anlegen},
+    };
+    for (const bool mitRegister : {false, true}) {
+        TempVerzeichnis programm;
+        Programmzustand z{programm.datei("quasaron")};
+        TVersionSatz alt{};
+        if (mitRegister) {
+            Versionserstellung vorher(
+                z, Versionsangaben{
+                       tmp.mitTrenner() + "ALT", "9", "9", "Alt", {"1", "0", "0", "0", "0", "0", "0"}});
+            ASSERT_TRUE(vorher.ausfuehren({}));
+            alt = z.AktVersion;
+        }
+        const std::string reg = z.versionsregister().pfad();
+        const auto registerVorher = DateiBytes(reg);
+        for (const Fall& f : faelle) {
+            if (!f.sperre.empty()) {
+                std::filesystem::create_directories(f.verzeichnis + f.sperre);
+            }
+            Versionserstellung e(
+                z, Versionsangaben{f.verzeichnis, "17", "5", "Neu", {"2", "1", "1", "1", "1", "1", "1"}});
+            const auto r = e.ausfuehren({});
+            ASSERT_FALSE(r) << f.name;
+            EXPECT_EQ(r.fehler().vorgang, f.vorgang) << f.name;
+            EXPECT_FALSE(r.fehler().text.empty()) << f.name;
+            EXPECT_NE(r.fehler().datei.find(f.sperre.empty() ? f.verzeichnis : f.sperre), std::string::npos)
+                << f.name << ": " << r.fehler().datei;
+            EXPECT_EQ(DateiExistiert(reg), mitRegister) << f.name;
+            EXPECT_EQ(DateiBytes(reg), registerVorher) << f.name;
+            EXPECT_FALSE(DateiExistiert(z.EinstellungsVerzeichnis + Versionsregister::kTempname)) << f.name;
+            EXPECT_EQ(std::memcmp(&z.AktVersion, &alt, sizeof alt), 0) << f.name;
+            EXPECT_EQ(z.AktSpieldaten.Spieleranzahl.get(), mitRegister ? 1 : 0) << f.name;
+        }
+    }
 }
 
 TEST_F(VersionserstellungTest, VolleFestplatteZeigtSichBeimSchliessen) {
