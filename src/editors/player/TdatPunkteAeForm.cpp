@@ -10,7 +10,7 @@ namespace {
 // Player p's value of each array at element p - 1, eight bytes apart.
 std::vector<Feldbindung> Tabelle() {
     using S = TPunkteSatz;
-    const Lage daten{.gruppe = 1};
+    const Lage daten{};
     return {
         Feld("Handelspkt.", 0, QUASARON_ELEMENT(S, Handel, 0), daten).je(0, 8, kPunkteSpieler),
         Feld("Rüstpkt.", 0, QUASARON_ELEMENT(S, Ruestung, 0), daten).je(0, 8, kPunkteSpieler),
@@ -26,7 +26,7 @@ std::vector<Feldbindung> Tabelle() {
 TdatPunkteAeForm::TdatPunkteAeForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("Punkte"), {Satzdatei::von<Datei::PUNKTE>()}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
-    felderAufbauen({{nullptr, nullptr}, {nullptr, ""}}, Tabelle());
+    felderAufbauen({{nullptr, ""}}, Tabelle());
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch");
     aktuellenSpielerEintragen();
 }
