@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace quasaron;
 namespace fs = std::filesystem;
@@ -80,14 +81,28 @@ int main(int argc, char** argv) {
     ui::TaktAuswertungenAnsehenForm form(haupt);
     form.dateiFeld()->setText(QString::fromStdString(datei));
 
-    constexpr int kLaeufe = 5;
-    double lesen = 1e9, zeilen = 1e9, reinigen = 1e9, laden = 1e9;
+    constexpr int kLaeufe = 15;
+    double lesen = 1e9, zeilen = 1e9, reinigen = 1e9, fuellen = 1e9, laden = 1e9;
     std::size_t bloecke = 0;
     for (int lauf = 0; lauf < kLaeufe; ++lauf) {
+        // The steps of loading one by one: reading, cleaning, filling the memo.
+        form.memo()->clear();
         auto a = Uhr::now();
-        const auto inhalt = AuswertungLesen(datei);
+        auto inhalt = AuswertungLesen(datei);
         auto b = Uhr::now();
         lesen = std::min(lesen, Ms(a, b));
+
+        a = Uhr::now();
+        std::string text = std::move(inhalt->wert());
+        std::vector<std::size_t> anfaenge;
+        Auswertungsreiniger::reinigenAnOrt(text, &anfaenge);
+        b = Uhr::now();
+        reinigen = std::min(reinigen, Ms(a, b));
+
+        a = Uhr::now();
+        form.memo()->setWindows1252(std::move(text), std::move(anfaenge));
+        b = Uhr::now();
+        fuellen = std::min(fuellen, Ms(a, b));
 
         a = Uhr::now();
         std::ifstream ein(datei, std::ios::binary);
@@ -97,24 +112,21 @@ int main(int argc, char** argv) {
             n += zeile.size();
         b = Uhr::now();
         zeilen = std::min(zeilen, Ms(a, b));
+        if (n == 0) return 1;
 
-        a = Uhr::now();
-        const std::string text = Auswertungsreiniger::reinigen(inhalt->wert());
-        b = Uhr::now();
-        reinigen = std::min(reinigen, Ms(a, b));
-
+        // All of it, as the window's "..." does.
         a = Uhr::now();
         form.laden();
         b = Uhr::now();
         laden = std::min(laden, Ms(a, b));
         bloecke = static_cast<std::size_t>(form.memo()->zeilenAnzahl());
-        if (n == 0) return 1;
     }
     std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6,
                 bloecke);
     std::printf("Datei lesen (ganz):           %8.1f ms\n", lesen);
     std::printf("Datei lesen (Zeile fuer Zeile):%7.1f ms\n", zeilen);
-    std::printf("Reinigen:                     %8.1f ms\n", reinigen);
+    std::printf("Reinigen (an Ort):            %8.1f ms\n", reinigen);
+    std::printf("Memo fuellen:                 %8.1f ms\n", fuellen);
     std::printf("Laden ins Fenster (alles):    %8.1f ms\n", laden);
     std::printf("Verhaeltnis Laden / Zeilen:   %8.2f\n", laden / zeilen);
     std::printf("Verhaeltnis Laden / ganz:     %8.2f\n", laden / lesen);
