@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace quasaron::ui {
@@ -18,7 +19,9 @@ namespace {
 
 constexpr const char* kFormEigenschaft = "quasaronForm";
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege, TsysMainForm* haupt) {
     for (const auto& e : eintraege) {
@@ -30,17 +33,26 @@ void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege,
             QAction* a = menue->addAction(Utf8(e.text));
             a->setEnabled(!e.deaktiviert);
             if (e.form) a->setProperty(kFormEigenschaft, Utf8(e.form));
-            if (e.endeEintrag) QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
+            if (e.endeEintrag)
+                QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
         }
     }
 }
 
 } // namespace
 
+QIcon Programmsymbol() {
+    return QIcon(QStringLiteral(":/quasaron/quasaron.svg"));
+}
+
 TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern)
     : QMainWindow(eltern), m_dialoge(dialoge),
-      m_zustand(std::make_unique<Programmzustand>(PfadBytes(programmDatei))) {
+      m_zustand(std::make_unique<Programmzustand>(
+          PfadBytes(programmDatei), Programmzustand::Einstellungen::Anlegen,
+          PfadBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))) {
     setWindowTitle(Utf8(kTitel));
+    // The child windows take the frame's icon.
+    setWindowIcon(Programmsymbol());
     resize(800, 516);
     m_mdi = new QMdiArea(this);
     setCentralWidget(m_mdi);
@@ -113,7 +125,8 @@ QMdiSubWindow* TsysMainForm::kindOeffnen(QWidget* form) {
 }
 
 void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
-    for (QMenu* m : m_datenMenues) m->menuAction()->setEnabled(aktiv);
+    for (QMenu* m : m_datenMenues)
+        m->menuAction()->setEnabled(aktiv);
 }
 
 void TsysMainForm::statusSetzen(int panel, const QString& text) {
