@@ -17,6 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -62,6 +66,13 @@ std::string Auswertung() {
     return text;
 }
 
+// Hands free heap memory back to the system, so that the next large buffer is new.
+void SpeicherZurueckgeben() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,8 +92,13 @@ int main(int argc, char** argv) {
     ui::TaktAuswertungenAnsehenForm form(haupt);
     form.dateiFeld()->setText(QString::fromStdString(datei));
 
+    // Each step is timed twice: with the memory of the previous load reused ("warm", as
+    // for every load after the first), and with all free memory handed back to the system
+    // first ("kalt", as for the first load of a session, where every new buffer is fresh
+    // from the system). Reading and loading are always compared in the same state.
     constexpr int kLaeufe = 15;
     double lesen = 1e9, zeilen = 1e9, reinigen = 1e9, fuellen = 1e9, laden = 1e9;
+    double lesenKalt = 1e9, ladenKalt = 1e9;
     std::size_t bloecke = 0;
     for (int lauf = 0; lauf < kLaeufe; ++lauf) {
         // The steps of loading one by one: reading, cleaning, filling the memo.
@@ -120,16 +136,40 @@ int main(int argc, char** argv) {
         b = Uhr::now();
         laden = std::min(laden, Ms(a, b));
         bloecke = static_cast<std::size_t>(form.memo()->zeilenAnzahl());
+
+        // The same from cold memory.
+        form.memo()->clear();
+        SpeicherZurueckgeben();
+        a = Uhr::now();
+        {
+            const auto kalt = AuswertungLesen(datei);
+            b = Uhr::now();
+            if (!kalt || kalt->wert().empty()) return 1;
+        }
+        lesenKalt = std::min(lesenKalt, Ms(a, b));
+        SpeicherZurueckgeben();
+        a = Uhr::now();
+        form.laden();
+        b = Uhr::now();
+        ladenKalt = std::min(ladenKalt, Ms(a, b));
     }
+    constexpr double kZiel = 4.0;
     std::printf("Auswertung: %.1f MB, %zu Zeilen im Memo\n", static_cast<double>(fs::file_size(datei)) / 1e6,
                 bloecke);
-    std::printf("Datei lesen (ganz):           %8.1f ms\n", lesen);
-    std::printf("Datei lesen (Zeile fuer Zeile):%7.1f ms\n", zeilen);
-    std::printf("Reinigen (an Ort):            %8.1f ms\n", reinigen);
-    std::printf("Memo fuellen:                 %8.1f ms\n", fuellen);
-    std::printf("Laden ins Fenster (alles):    %8.1f ms\n", laden);
-    std::printf("Verhaeltnis Laden / Zeilen:   %8.2f\n", laden / zeilen);
-    std::printf("Verhaeltnis Laden / ganz:     %8.2f\n", laden / lesen);
+    std::printf("Datei lesen (Zeile fuer Zeile):      %7.1f ms\n", zeilen);
+    std::printf("warm:\n");
+    std::printf("  Datei lesen (ganz):                %7.1f ms\n", lesen);
+    std::printf("  Reinigen (an Ort):                 %7.1f ms\n", reinigen);
+    std::printf("  Memo fuellen:                      %7.1f ms\n", fuellen);
+    std::printf("  Laden ins Fenster (alles):         %7.1f ms\n", laden);
+    std::printf("  Verhaeltnis Laden / ganz:          %7.2f  (Ziel: hoechstens %.0f, %s)\n", laden / lesen,
+                kZiel, laden / lesen <= kZiel ? "erreicht" : "verfehlt");
+    std::printf("kalt:\n");
+    std::printf("  Datei lesen (ganz):                %7.1f ms\n", lesenKalt);
+    std::printf("  Laden ins Fenster (alles):         %7.1f ms\n", ladenKalt);
+    std::printf("  Verhaeltnis Laden / ganz:          %7.2f  (Ziel: hoechstens %.0f, %s)\n",
+                ladenKalt / lesenKalt, kZiel, ladenKalt / lesenKalt <= kZiel ? "erreicht" : "verfehlt");
+    std::printf("Verhaeltnis Laden / Zeilen (warm):   %7.2f\n", laden / zeilen);
     std::error_code ec;
     fs::remove_all(basis, ec);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -64,34 +65,75 @@ constexpr bool Besonders(unsigned char c) {
     return c == '\n' || c == '\r' || c == '~' || c == '\x1b' || c == '#';
 }
 
-// The first byte at or after p that is Besonders, or ende. Sixteen bytes at a time where
-// the processor allows.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline const char*
-NaechstesBesonderes(const char* p, const char* ende) {
+// Copies n bytes from von to the lower or equal address nach (the ranges may overlap).
+// Lines are short: sixteen bytes at a time, the last sixteen read before anything is
+// written; the library call costs more than the copy.
+inline void NachVorn(char* nach, const char* von, std::size_t n) {
 #if defined(__SSE2__) || defined(_M_X64)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i tilde = _mm_set1_epi8('~');
-    const __m128i esc = _mm_set1_epi8('\x1b');
-    const __m128i raute = _mm_set1_epi8('#');
-    while (ende - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i treffer =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tilde), _mm_cmpeq_epi8(v, esc)),
-                                      _mm_cmpeq_epi8(v, raute)));
-        const auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
-        if (maske != 0) return p + std::countr_zero(maske);
-        p += 16;
+    if (n >= 16) {
+        const __m128i letzte = _mm_loadu_si128(reinterpret_cast<const __m128i*>(von + n - 16));
+        for (std::size_t i = 0; i + 16 <= n; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(nach + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(von + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(nach + n - 16), letzte);
+        return;
     }
 #endif
-    while (p < ende && !Besonders(static_cast<unsigned char>(*p)))
-        ++p;
-    return p;
+    if (n > 0) std::memmove(nach, von, n);
 }
+
+// Finds the Besonders bytes of a text in order. The text is looked at in blocks of 64
+// bytes, each turned into a bit mask once (sixteen bytes at a time where the processor
+// allows), so that going from one such byte to the next costs a few instructions.
+class BesondereBytes {
+public:
+    BesondereBytes(const char* text, std::size_t groesse) : m_text(text), m_groesse(groesse) {}
+
+    // The first position at or after pos that holds a Besonders byte, or the size. Bytes
+    // before the position last asked for may have changed since; those after it may not.
+    std::size_t naechste(std::size_t pos) {
+        while (pos < m_groesse) {
+            const std::size_t block = pos & ~std::size_t{63};
+            if (block != m_block) laden(block);
+            const std::uint64_t maske = m_maske & (~std::uint64_t{0} << (pos - block));
+            if (maske != 0) return block + static_cast<std::size_t>(std::countr_zero(maske));
+            pos = block + 64;
+        }
+        return m_groesse;
+    }
+
+private:
+    void laden(std::size_t block) {
+        m_block = block;
+        m_maske = 0;
+        const char* p = m_text + block;
+        std::size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        if (block + 64 <= m_groesse) {
+            const __m128i lf = _mm_set1_epi8('\n');
+            const __m128i cr = _mm_set1_epi8('\r');
+            const __m128i tilde = _mm_set1_epi8('~');
+            const __m128i esc = _mm_set1_epi8('\x1b');
+            const __m128i raute = _mm_set1_epi8('#');
+            for (; i < 64; i += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                const __m128i treffer =
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                 _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tilde), _mm_cmpeq_epi8(v, esc)),
+                                              _mm_cmpeq_epi8(v, raute)));
+                m_maske |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(treffer))) << i;
+            }
+        }
+#endif
+        for (; i < 64 && block + i < m_groesse; ++i)
+            if (Besonders(static_cast<unsigned char>(p[i]))) m_maske |= std::uint64_t{1} << i;
+    }
+
+    const char* m_text;
+    std::size_t m_groesse;
+    std::size_t m_block = ~std::size_t{0};
+    std::uint64_t m_maske = 0;
+};
 
 } // namespace
 
@@ -118,31 +160,59 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
     std::size_t aus = 0;
     std::size_t offenAnfang = 0; // the pending line is the last, unfinished line of the result
     char zeile[kZeileMax];
+    BesondereBytes suche(puffer, groesse);
     std::size_t pos = 0;
     bool erste = true;
     // At least one line, also for an empty file; a line break at the very end starts no new line.
     while (erste || pos < groesse) {
         erste = false;
-        // The line ends at a line feed or carriage return (also a lone one).
-        bool besonders = false;
-        const char* ende = NaechstesBesonderes(puffer + pos, puffer + groesse);
-        while (ende < puffer + groesse && *ende != '\n' && *ende != '\r') {
-            besonders = true;
-            ende = NaechstesBesonderes(ende + 1, puffer + groesse);
+        // The line ends at a line feed or carriage return (also a lone one). On the way the
+        // pairs that matter within its first 255 characters are noted: "~~" drops it, "##"
+        // takes five characters out; a line with ESC is cleaned aside as a whole.
+        const std::size_t kappe = std::min(pos + kZeileMax, groesse);
+        bool weg = false, esc = false;
+        std::size_t raute = std::string::npos;
+        std::size_t zeilenEnde = suche.naechste(pos);
+        for (; zeilenEnde < groesse; zeilenEnde = suche.naechste(zeilenEnde + 1)) {
+            const char c = puffer[zeilenEnde];
+            if (c == '\n' || c == '\r') break;
+            if (c == '\x1b') {
+                esc = true;
+            } else if (zeilenEnde + 1 < kappe && puffer[zeilenEnde + 1] == c) {
+                if (c == '~')
+                    weg = true;
+                else if (raute == std::string::npos)
+                    raute = zeilenEnde;
+            }
         }
-        auto weiter = static_cast<std::size_t>(ende - puffer);
+        std::size_t weiter = zeilenEnde;
         if (weiter < groesse) {
             if (puffer[weiter] == '\r' && weiter + 1 < groesse && puffer[weiter + 1] == '\n') ++weiter;
             ++weiter;
         }
         const char* von = puffer + pos;
-        const char* bis = von + std::min<std::size_t>(static_cast<std::size_t>(ende - von), kZeileMax);
+        const char* bis = puffer + std::min(zeilenEnde, kappe);
         const bool eingeholt = aus == pos;
+        const std::size_t anfang = pos;
         pos = weiter;
-        if (besonders || eingeholt) {
+        if (weg) continue;
+        if (esc) {
             std::size_t n = static_cast<std::size_t>(bis - von);
+            std::memcpy(zeile, von, n);
+            if ((n = ZeileImPufferReinigen(zeile, n)) == std::string::npos) continue;
+            von = zeile;
+            bis = zeile + n;
+        } else if (raute != std::string::npos) {
+            const std::size_t vorne = raute - anfang;
+            const std::size_t hinten = std::min(raute + 5, static_cast<std::size_t>(bis - puffer));
+            const std::size_t rest = static_cast<std::size_t>(bis - puffer) - hinten;
+            std::memcpy(zeile, von, vorne);
+            std::memcpy(zeile + vorne, puffer + hinten, rest);
+            von = zeile;
+            bis = zeile + vorne + rest;
+        } else if (eingeholt) {
+            const auto n = static_cast<std::size_t>(bis - von);
             if (n > 0) std::memcpy(zeile, von, n);
-            if (besonders && (n = ZeileImPufferReinigen(zeile, n)) == std::string::npos) continue;
             von = zeile;
             bis = zeile + n;
         }
@@ -150,7 +220,7 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
             ++von;
             const std::size_t n =
                 std::min(kZeileMax - (aus - offenAnfang), static_cast<std::size_t>(bis - von));
-            if (n > 0) std::memmove(puffer + aus, von, n);
+            NachVorn(puffer + aus, von, n);
             aus += n;
         } else {
             const auto n = static_cast<std::size_t>(bis - von);
@@ -160,7 +230,7 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
                 puffer = text.data();
             }
             puffer[aus++] = '\n';
-            if (n > 0) std::memmove(puffer + aus, von, n);
+            NachVorn(puffer + aus, von, n);
             offenAnfang = aus;
             if (zeilenAnfaenge) zeilenAnfaenge->push_back(aus);
             aus += n;
