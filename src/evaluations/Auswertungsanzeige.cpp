@@ -85,7 +85,10 @@ bool WortZeichen(char c) {
 
 Auswertungsanzeige::Auswertungsanzeige(QWidget* eltern) : QAbstractScrollArea(eltern) {
     AuswertungsanzeigeZugangEinrichten();
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    setFont(schrift);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -128,7 +131,10 @@ void Auswertungsanzeige::textUebernehmen(std::string text, std::vector<std::size
         }
         m_text.swap(ohne);
     }
-    if (tabulator || zeilenAnfaenge.empty()) {
+    const bool passend = !zeilenAnfaenge.empty() && zeilenAnfaenge.front() == 0 &&
+                         zeilenAnfaenge.back() <= m_text.size() &&
+                         (zeilenAnfaenge.size() == 1 || m_text[zeilenAnfaenge.back() - 1] == '\n');
+    if (tabulator || !passend) {
         zeilenAnfaenge.assign(1, 0);
         const char* const anfang = m_text.data();
         const char* const ende = anfang + m_text.size();

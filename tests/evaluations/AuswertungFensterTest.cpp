@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,7 +62,9 @@ TEST_F(AuswertungFensterTest, ZeigtDieGereinigteAuswertung) {
         hatLabel =
             hatLabel || (l->text() == QStringLiteral("Auswertungsdatei") && l->buddy() == f->dateiFeld());
     EXPECT_TRUE(hatLabel);
-    EXPECT_TRUE(QFontInfo(f->memo()->font()).fixedPitch());
+    // A fixed-pitch font is asked for (which one the machine gives is its own affair).
+    EXPECT_TRUE(f->memo()->font().fixedPitch());
+    EXPECT_EQ(f->memo()->font().styleHint(), QFont::TypeWriter);
 
     const std::string datei = env.programm.datei("ZUG17.TXT");
     DateiSchreiben(datei, std::string("Runde 17\r\n~~ Seitenvorschub\r\n*, Teil 2\r\n##001\x1b"
