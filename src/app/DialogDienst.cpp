@@ -18,7 +18,8 @@ DialogDienst::Antwort QtDialogDienst::meldung(QWidget* eltern, const QString& ti
                                               Knoepfe knoepfe) {
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    const auto knopfwahl = knoepfe == Knoepfe::Ok ? QMessageBox::Ok : (QMessageBox::Ok | QMessageBox::Cancel);
+    const auto knopfwahl =
+        knoepfe == Knoepfe::Ok ? QMessageBox::Ok : (QMessageBox::Ok | QMessageBox::Cancel);
     QMessageBox box(QMessageBox::NoIcon, titel, anzeige, knopfwahl, eltern);
     return box.exec() == QMessageBox::Ok ? Antwort::Ok : Antwort::Abbrechen;
 }

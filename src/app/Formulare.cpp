@@ -17,9 +17,9 @@ namespace quasaron::ui {
 
 namespace {
 
-template <typename Form> void Registrieren(TsysMainForm& haupt, const char* name) {
-    haupt.formRegistrieren(QString::fromLatin1(name),
-                           [](TsysMainForm& h) -> QWidget* { return new Form(h); });
+template <typename Form>
+void Registrieren(TsysMainForm& haupt, const char* name) {
+    haupt.formRegistrieren(QString::fromLatin1(name), [](TsysMainForm& h) -> QWidget* { return new Form(h); });
 }
 
 } // namespace

@@ -21,8 +21,7 @@ Dateizeile DateizeileAufbauen(QWidget* form, const QString& label) {
 QHBoxLayout* KnopfzeileAufbauen(std::initializer_list<QPushButton*> knoepfe) {
     auto* reihe = new QHBoxLayout;
     reihe->addStretch(1);
-    for (QPushButton* k : knoepfe)
-        reihe->addWidget(k);
+    for (QPushButton* k : knoepfe) reihe->addWidget(k);
     return reihe;
 }
 

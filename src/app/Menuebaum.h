@@ -7,11 +7,11 @@
 namespace quasaron::ui {
 
 struct Menueeintrag {
-    const char* text;                // UTF-8 caption; "-" is a separator
-    const char* form = nullptr;      // form class the entry opens
-    bool deaktiviert = false;        // created disabled, never enabled
-    std::vector<Menueeintrag> unter; // sub-entries
-    bool endeEintrag = false;        // "Programmende"
+    const char* text;                 // UTF-8 caption; "-" is a separator
+    const char* form = nullptr;       // form class the entry opens
+    bool deaktiviert = false;         // created disabled, never enabled
+    std::vector<Menueeintrag> unter;  // sub-entries
+    bool endeEintrag = false;         // "Programmende"
 };
 
 struct Hauptmenue {

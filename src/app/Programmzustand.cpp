@@ -92,8 +92,7 @@ void Programmzustand::versionEintragen(TVersionSatz& satz) const {
 
 bool Programmzustand::versionBereit() const {
     return AktVersion.Verzeichnis.laenge() > 0 && AktVersion.VersionHaupt.view() == ProgVersionHaupt &&
-           AktVersion.VersionNeben.view() == ProgVersionNeben &&
-           AktVersion.VersionStand.view() == ProgVersionStand;
+           AktVersion.VersionNeben.view() == ProgVersionNeben && AktVersion.VersionStand.view() == ProgVersionStand;
 }
 
 } // namespace quasaron

@@ -44,9 +44,8 @@ public:
     std::string ProgVersionNeben = kVersionNeben;
     std::string ProgVersionStand = kVersionStand;
 
-    std::string ProgrammVerzeichnis; // directory of the program file, ends with the separator
-    std::string
-        EinstellungsVerzeichnis; // ProgrammVerzeichnis + "SETTINGS" + separator, or the user's data folder
+    std::string ProgrammVerzeichnis;     // directory of the program file, ends with the separator
+    std::string EinstellungsVerzeichnis; // ProgrammVerzeichnis + "SETTINGS" + separator, or benutzerDaten
 
     TVersionSatz AktVersion{};   // all zero until a version is selected or created
     TSpieldaten AktSpieldaten{}; // copy of GAMEDATA.REC record 0 of the current version

@@ -19,9 +19,7 @@ namespace {
 
 constexpr const char* kFormEigenschaft = "quasaronForm";
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege, TsysMainForm* haupt) {
     for (const auto& e : eintraege) {
@@ -33,17 +31,14 @@ void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege,
             QAction* a = menue->addAction(Utf8(e.text));
             a->setEnabled(!e.deaktiviert);
             if (e.form) a->setProperty(kFormEigenschaft, Utf8(e.form));
-            if (e.endeEintrag)
-                QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
+            if (e.endeEintrag) QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
         }
     }
 }
 
 } // namespace
 
-QIcon Programmsymbol() {
-    return QIcon(QStringLiteral(":/quasaron/quasaron.svg"));
-}
+QIcon Programmsymbol() { return QIcon(QStringLiteral(":/quasaron/quasaron.svg")); }
 
 TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern)
     : QMainWindow(eltern), m_dialoge(dialoge),
@@ -125,8 +120,7 @@ QMdiSubWindow* TsysMainForm::kindOeffnen(QWidget* form) {
 }
 
 void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
-    for (QMenu* m : m_datenMenues)
-        m->menuAction()->setEnabled(aktiv);
+    for (QMenu* m : m_datenMenues) m->menuAction()->setEnabled(aktiv);
 }
 
 void TsysMainForm::statusSetzen(int panel, const QString& text) {

@@ -79,8 +79,6 @@ void TaktZugDateiPruefenForm::Button1Click() {
     if (ergebnis.fehler) m_haupt.dialoge().eaFehler(this, *ergebnis.fehler);
 }
 
-void TaktZugDateiPruefenForm::AbbruchClick() {
-    FormSchliessen(this);
-}
+void TaktZugDateiPruefenForm::AbbruchClick() { FormSchliessen(this); }
 
 } // namespace quasaron::ui

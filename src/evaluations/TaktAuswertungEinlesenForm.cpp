@@ -1,8 +1,8 @@
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 
+#include "app/TsysMainForm.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
-#include "app/TsysMainForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>

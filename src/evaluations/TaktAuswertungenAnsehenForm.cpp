@@ -1,14 +1,14 @@
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 
 #include "app/Codec.h"
-#include "app/FormSchliessen.h"
-#include "app/Formzeilen.h"
-#include "app/Suchleiste.h"
-#include "app/Textzoom.h"
 #include "app/TsysMainForm.h"
 #include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/Auswertungsdatei.h"
 #include "evaluations/Auswertungsreiniger.h"
+#include "app/FormSchliessen.h"
+#include "app/Formzeilen.h"
+#include "app/Suchleiste.h"
+#include "app/Textzoom.h"
 
 #include <QLineEdit>
 #include <QPushButton>

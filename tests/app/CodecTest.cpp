@@ -7,8 +7,7 @@ namespace {
 
 TEST(Codec, RecordTextToScreenAndBack) {
     EXPECT_EQ(ui::Text("Gro\xDF"), QString::fromUtf8("Groß"));
-    EXPECT_EQ(ui::Bytes(QString::fromUtf8("Grüße ∑")), "Gr\xFC\xDF"
-                                                       "e ?");
+    EXPECT_EQ(ui::Bytes(QString::fromUtf8("Grüße ∑")), "Gr\xFC\xDF" "e ?");
     EXPECT_EQ(ui::Bytes(QString::fromUtf8("😀")), "?") << "one character, one question mark";
 }
 

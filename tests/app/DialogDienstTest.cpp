@@ -3,11 +3,11 @@
 #include "store/Ergebnis.h"
 #include "support/TestDialoge.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 
@@ -37,8 +37,7 @@ TEST(DialogDienst, QtBoxShowsLinesAndGermanButtons) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 gezeigt = box->text();
-                for (QAbstractButton* b : box->buttons())
-                    knoepfe << b->text();
+                for (QAbstractButton* b : box->buttons()) knoepfe << b->text();
                 box->button(QMessageBox::Cancel)->click();
             }
         }

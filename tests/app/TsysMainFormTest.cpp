@@ -1,13 +1,12 @@
-#include "app/TsysMainForm.h"
 #include "app/Menuebaum.h"
+#include "app/TsysMainForm.h"
 #include "store/TdatSpieldatenForm.h"
 #include "support/Fensterumgebung.h"
 
-#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace quasaron {
 namespace {
@@ -24,8 +24,7 @@ using test::Fensterumgebung;
 
 QStringList Titel(const QList<QAction*>& aktionen) {
     QStringList t;
-    for (QAction* a : aktionen)
-        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : aktionen) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
 }
 
@@ -77,28 +76,24 @@ TEST(TsysMainForm, CaptionStatusBarAndProgramVersion) {
 TEST(TsysMainForm, TopLevelMenusAndTheirStates) {
     Fensterumgebung u;
     const auto oben = u.haupt().menuBar()->actions();
-    EXPECT_EQ(Titel(oben), (QStringList{"Aktionen", "Daten", "Berichte", "Karte", "Kalkulation",
-                                        "Berechnungen", "Einstellungen"}));
+    EXPECT_EQ(Titel(oben), (QStringList{"Aktionen", "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen",
+                                        "Einstellungen"}));
     const QStringList datenMenues{"Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen"};
-    for (QAction* a : oben)
-        EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text())) << a->text().toStdString();
+    for (QAction* a : oben) EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text())) << a->text().toStdString();
 
     u.haupt().datenMenuesAktivieren(true);
-    for (QAction* a : oben)
-        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : oben) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     u.haupt().datenMenuesAktivieren(false);
-    for (QAction* a : oben)
-        EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text()));
+    for (QAction* a : oben) EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text()));
 }
 
 TEST(TsysMainForm, ActionsMenu) {
     Fensterumgebung u;
     const auto eintraege = u.haupt().hauptmenue("Aktionen")->actions();
-    EXPECT_EQ(
-        Titel(eintraege),
-        (QStringList{"Version erstellen", "Version auswählen", "Version löschen", "-", "Auswertung anzeigen",
-                     "Auswertung einlesen", "-", "Daten importieren", "Daten exportieren",
-                     "Worddokument erstellen", "-", "Zugdatei prüfen", "-", "Programmende"}));
+    EXPECT_EQ(Titel(eintraege),
+              (QStringList{"Version erstellen", "Version auswählen", "Version löschen", "-", "Auswertung anzeigen",
+                           "Auswertung einlesen", "-", "Daten importieren", "Daten exportieren",
+                           "Worddokument erstellen", "-", "Zugdatei prüfen", "-", "Programmende"}));
     for (const char* aus : {"Daten importieren", "Daten exportieren", "Worddokument erstellen"})
         EXPECT_FALSE(u.haupt().aktion({"Aktionen", aus})->isEnabled()) << aus;
     for (const char* an : {"Version erstellen", "Zugdatei prüfen", "Programmende"})
@@ -168,8 +163,7 @@ TEST(TsysMainForm, ReportsRepeatTheDataTreeDisabledPlusStatistics) {
     Blaetter(u.haupt().hauptmenue("Daten"), "", daten);
     Blaetter(u.haupt().hauptmenue("Berichte"), "", berichte);
     QStringList erwartet;
-    for (QString d : daten)
-        erwartet << (d.endsWith("/-") || d.endsWith(" [aus]") ? d : d + " [aus]");
+    for (QString d : daten) erwartet << (d.endsWith("/-") || d.endsWith(" [aus]") ? d : d + " [aus]");
     erwartet << "/Statistik/Spielerbewertung [aus]"
              << "/Statistik/Bündnisbewertung [aus]"
              << "/Statistik/Punktevergleich [aus]";
@@ -264,8 +258,7 @@ void FormenSammeln(const std::vector<ui::Menueeintrag>& eintraege, QStringList& 
 
 QStringList FormenDesMenues() {
     QStringList formen;
-    for (const auto& h : ui::Menuebaum())
-        FormenSammeln(h.eintraege, formen);
+    for (const auto& h : ui::Menuebaum()) FormenSammeln(h.eintraege, formen);
     return formen;
 }
 
@@ -288,11 +281,9 @@ TEST(Formulare, EveryInputFieldHasItsLabelAsBuddy) {
         QList<QWidget*> felder;
         for (QLineEdit* e : form->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(e->parentWidget())) felder << e;
-        for (QComboBox* c : form->findChildren<QComboBox*>())
-            felder << c;
+        for (QComboBox* c : form->findChildren<QComboBox*>()) felder << c;
         for (QWidget* f : felder)
-            EXPECT_NE(test::LabelFuer(form, f), nullptr)
-                << name.toStdString() << ": " << f->objectName().toStdString();
+            EXPECT_NE(test::LabelFuer(form, f), nullptr) << name.toStdString() << ": " << f->objectName().toStdString();
     }
     EXPECT_GE(geprueft, 11);
 }
