@@ -240,7 +240,8 @@ TEST_F(ZugDateiPruefenFormTest, FailedWriteBackShowsTheErrorAndKeepsTheMemo) {
 TEST_F(ZugDateiPruefenFormTest, FindZoomStartAndEndByKeyboard) {
     env.haupt().resize(1000, 800);
     env.haupt().show();
-    QApplication::setActiveWindow(&env.haupt());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&env.haupt()));
+    env.haupt().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
     versionMitSyntax();
     // Enough unknown lines to scroll: each is listed in the memo.

@@ -170,7 +170,8 @@ protected:
 
     void SetUp() override {
         AuswertungFensterTest::SetUp();
-        QApplication::setActiveWindow(&env.haupt());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&env.haupt()));
+        env.haupt().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
         f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
         ASSERT_NE(f, nullptr);
