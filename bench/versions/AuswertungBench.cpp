@@ -111,12 +111,13 @@ int main(int argc, char** argv) {
         a = Uhr::now();
         std::string text = std::move(inhalt->wert());
         std::vector<std::size_t> anfaenge;
-        Auswertungsreiniger::reinigenAnOrt(text, &anfaenge);
+        bool mitTabulator = true;
+        Auswertungsreiniger::reinigenAnOrt(text, &anfaenge, &mitTabulator);
         b = Uhr::now();
         reinigen = std::min(reinigen, Ms(a, b));
 
         a = Uhr::now();
-        form.memo()->setWindows1252(std::move(text), std::move(anfaenge));
+        form.memo()->setWindows1252(std::move(text), std::move(anfaenge), mitTabulator);
         b = Uhr::now();
         fuellen = std::min(fuellen, Ms(a, b));
 

@@ -111,9 +111,10 @@ int Auswertungsanzeige::sichtbareZeilen() const {
     return std::max(1, viewport()->height() / zeilenhoehe());
 }
 
-void Auswertungsanzeige::textUebernehmen(std::string text, std::vector<std::size_t> zeilenAnfaenge) {
+void Auswertungsanzeige::textUebernehmen(std::string text, std::vector<std::size_t> zeilenAnfaenge,
+                                         bool mitTabulator) {
     m_text = std::move(text);
-    const bool tabulator = std::memchr(m_text.data(), '\t', m_text.size()) != nullptr;
+    const bool tabulator = mitTabulator && std::memchr(m_text.data(), '\t', m_text.size()) != nullptr;
     if (tabulator) {
         // Columns are characters: tabs become spaces up to the next multiple of 8.
         std::string ohne;
@@ -165,11 +166,12 @@ void Auswertungsanzeige::setPlainText(const QString& text) {
         const int b = ByteVon(c);
         bytes += static_cast<char>(b >= 0 ? b : '?');
     }
-    textUebernehmen(std::move(bytes), {});
+    textUebernehmen(std::move(bytes), {}, true);
 }
 
-void Auswertungsanzeige::setWindows1252(std::string text, std::vector<std::size_t> zeilenAnfaenge) {
-    textUebernehmen(std::move(text), std::move(zeilenAnfaenge));
+void Auswertungsanzeige::setWindows1252(std::string text, std::vector<std::size_t> zeilenAnfaenge,
+                                        bool mitTabulator) {
+    textUebernehmen(std::move(text), std::move(zeilenAnfaenge), mitTabulator);
 }
 
 void Auswertungsanzeige::clear() {

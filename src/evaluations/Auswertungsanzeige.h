@@ -24,8 +24,8 @@ public:
     // Lines separated by "\n"; characters Windows-1252 cannot hold become "?".
     void setPlainText(const QString& text);
     // The same from Windows-1252 bytes, taken over without a copy; zeilenAnfaenge, where
-    // known, says where each line starts.
-    void setWindows1252(std::string text, std::vector<std::size_t> zeilenAnfaenge = {});
+    // known, says where each line starts, and mitTabulator false that it holds no tab.
+    void setWindows1252(std::string text, std::vector<std::size_t> zeilenAnfaenge = {}, bool mitTabulator = true);
     QString toPlainText() const;
     void clear();
 
@@ -85,7 +85,7 @@ protected:
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
-    void textUebernehmen(std::string text, std::vector<std::size_t> zeilenAnfaenge);
+    void textUebernehmen(std::string text, std::vector<std::size_t> zeilenAnfaenge, bool mitTabulator);
     void bildlaufleistenAnpassen();
     // Caret and anchor together; tells the screen reader and repaints.
     void auswahlSetzen(qsizetype anker, qsizetype cursor);

@@ -40,6 +40,20 @@ bool HatPaar(const char* z, std::size_t n, char c) {
     return false;
 }
 
+// Takes out the first "##" with the three characters after it; the new length.
+std::size_t RauteEntfernen(char* z, std::size_t n) {
+    for (const char* p = Suchen(z, n, '#'); p;
+         p = Suchen(p + 1, static_cast<std::size_t>(z + n - p - 1), '#')) {
+        if (p + 1 < z + n && p[1] == '#') {
+            const auto i = static_cast<std::size_t>(p - z);
+            const std::size_t weg = std::min<std::size_t>(5, n - i);
+            std::memmove(z + i, z + i + weg, n - i - weg);
+            return n - weg;
+        }
+    }
+    return n;
+}
+
 // zeileReinigen on a line in a buffer: its new length, or npos when it is dropped.
 std::size_t ZeileImPufferReinigen(char* z, std::size_t n) {
     if (HatPaar(z, n, '~')) return std::string::npos;
@@ -47,22 +61,34 @@ std::size_t ZeileImPufferReinigen(char* z, std::size_t n) {
         n = PaarEntfernen(z, n, '\x1b', 'E');
         n = PaarEntfernen(z, n, '\x1b', 'F');
     }
-    for (const char* p = Suchen(z, n, '#'); p;
-         p = Suchen(p + 1, static_cast<std::size_t>(z + n - p - 1), '#')) {
-        if (p + 1 < z + n && p[1] == '#') {
-            const auto i = static_cast<std::size_t>(p - z);
-            const std::size_t weg = std::min<std::size_t>(5, n - i);
-            std::memmove(z + i, z + i + weg, n - i - weg);
-            n -= weg;
-            break;
-        }
-    }
-    return n;
+    return RauteEntfernen(z, n);
 }
 
-// Bytes that end a line or may need zeileReinigen.
+// The ESC pairs of a line without "ESC ESC", copied to ziel: there no removal can join a
+// new pair, so removing ESC "E" and ESC "F" in one pass gives what removing every ESC "E"
+// and then every ESC "F" gives. The new length.
+std::size_t EscPaareEntfernen(char* ziel, const char* von, std::size_t n) {
+    std::size_t w = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const char* p = Suchen(von + i, n - i, '\x1b');
+        const std::size_t esc = p ? static_cast<std::size_t>(p - von) : n;
+        std::memcpy(ziel + w, von + i, esc - i);
+        w += esc - i;
+        if (!p) break;
+        if (esc + 1 < n && (von[esc + 1] == 'E' || von[esc + 1] == 'F')) {
+            i = esc + 2;
+        } else {
+            ziel[w++] = '\x1b';
+            i = esc + 1;
+        }
+    }
+    return w;
+}
+
+// Bytes that end a line or may need zeileReinigen, and the tab, which only is noted.
 constexpr bool Besonders(unsigned char c) {
-    return c == '\n' || c == '\r' || c == '~' || c == '\x1b' || c == '#';
+    return c == '\n' || c == '\r' || c == '~' || c == '\x1b' || c == '#' || c == '\t';
 }
 
 // Copies n bytes from von to the lower or equal address nach (the ranges may overlap).
@@ -115,12 +141,13 @@ private:
             const __m128i tilde = _mm_set1_epi8('~');
             const __m128i esc = _mm_set1_epi8('\x1b');
             const __m128i raute = _mm_set1_epi8('#');
+            const __m128i tab = _mm_set1_epi8('\t');
             for (; i < 64; i += 16) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
                 const __m128i treffer =
-                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                 _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tilde), _mm_cmpeq_epi8(v, esc)),
-                                              _mm_cmpeq_epi8(v, raute)));
+                    _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                              _mm_or_si128(_mm_cmpeq_epi8(v, tilde), _mm_cmpeq_epi8(v, esc))),
+                                 _mm_or_si128(_mm_cmpeq_epi8(v, raute), _mm_cmpeq_epi8(v, tab)));
                 m_maske |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(treffer))) << i;
             }
         }
@@ -146,11 +173,12 @@ bool Auswertungsreiniger::zeileReinigen(std::string& zeile) {
 
 std::string Auswertungsreiniger::reinigen(std::string_view inhalt) {
     std::string text(inhalt);
-    reinigenAnOrt(text, nullptr);
+    reinigenAnOrt(text, nullptr, nullptr);
     return text;
 }
 
-void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size_t>* zeilenAnfaenge) {
+void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size_t>* zeilenAnfaenge,
+                                        bool* mitTabulator) {
     // The result is written over the bytes already read. Every line break written is paid
     // for by one read, except the first: so the result may reach the line being read by
     // one byte, and such a line is first copied aside (it has at most 255 characters).
@@ -161,6 +189,7 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
     std::size_t offenAnfang = 0; // the pending line is the last, unfinished line of the result
     char zeile[kZeileMax];
     BesondereBytes suche(puffer, groesse);
+    bool tabulator = false;
     std::size_t pos = 0;
     bool erste = true;
     // At least one line, also for an empty file; a line break at the very end starts no new line.
@@ -170,14 +199,17 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
         // pairs that matter within its first 255 characters are noted: "~~" drops it, "##"
         // takes five characters out; a line with ESC is cleaned aside as a whole.
         const std::size_t kappe = std::min(pos + kZeileMax, groesse);
-        bool weg = false, esc = false;
+        bool weg = false, esc = false, escFolge = false;
         std::size_t raute = std::string::npos;
         std::size_t zeilenEnde = suche.naechste(pos);
         for (; zeilenEnde < groesse; zeilenEnde = suche.naechste(zeilenEnde + 1)) {
             const char c = puffer[zeilenEnde];
             if (c == '\n' || c == '\r') break;
-            if (c == '\x1b') {
+            if (c == '\t') {
+                tabulator = true;
+            } else if (c == '\x1b') {
                 esc = true;
+                escFolge = escFolge || (zeilenEnde + 1 < kappe && puffer[zeilenEnde + 1] == '\x1b');
             } else if (zeilenEnde + 1 < kappe && puffer[zeilenEnde + 1] == c) {
                 if (c == '~')
                     weg = true;
@@ -198,8 +230,12 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
         if (weg) continue;
         if (esc) {
             std::size_t n = static_cast<std::size_t>(bis - von);
-            std::memcpy(zeile, von, n);
-            if ((n = ZeileImPufferReinigen(zeile, n)) == std::string::npos) continue;
+            if (escFolge) {
+                std::memcpy(zeile, von, n);
+                if ((n = ZeileImPufferReinigen(zeile, n)) == std::string::npos) continue;
+            } else {
+                n = RauteEntfernen(zeile, EscPaareEntfernen(zeile, von, n));
+            }
             von = zeile;
             bis = zeile + n;
         } else if (raute != std::string::npos) {
@@ -237,6 +273,7 @@ void Auswertungsreiniger::reinigenAnOrt(std::string& text, std::vector<std::size
         }
     }
     text.resize(aus);
+    if (mitTabulator) *mitTabulator = tabulator;
 }
 
 } // namespace quasaron

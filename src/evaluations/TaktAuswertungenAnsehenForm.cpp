@@ -63,8 +63,9 @@ void TaktAuswertungenAnsehenForm::laden() {
     }
     std::string text = std::move(gelesen->wert());
     std::vector<std::size_t> zeilenAnfaenge;
-    Auswertungsreiniger::reinigenAnOrt(text, &zeilenAnfaenge);
-    m_memo->setWindows1252(std::move(text), std::move(zeilenAnfaenge));
+    bool mitTabulator = true;
+    Auswertungsreiniger::reinigenAnOrt(text, &zeilenAnfaenge, &mitTabulator);
+    m_memo->setWindows1252(std::move(text), std::move(zeilenAnfaenge), mitTabulator);
 }
 
 } // namespace quasaron::ui

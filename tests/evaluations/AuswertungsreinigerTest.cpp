@@ -90,7 +90,7 @@ std::string Vorbild(const std::string& inhalt) {
 TEST(Auswertungsreiniger, GleichtDemVorbildAufZufaelligenDateien) {
     // Files of few distinct bytes, so that every special case meets every other, also at
     // the start and the end of a file and in lines longer than 255 characters.
-    const char bausteine[] = {'a', 'b', '*', '~', '#', '\x1b', 'E', 'F', '\r', '\n', ' ', '\xe4'};
+    const char bausteine[] = {'a', 'b', '*', '~', '#', '\x1b', 'E', 'F', '\r', '\n', ' ', '\xe4', '\t'};
     std::mt19937 zufall(4711);
     for (int fall = 0; fall < 20000; ++fall) {
         const bool langeZeilen = fall % 10 == 0;
@@ -104,8 +104,12 @@ TEST(Auswertungsreiniger, GleichtDemVorbildAufZufaelligenDateien) {
         ASSERT_EQ(Auswertungsreiniger::reinigen(datei), Vorbild(datei)) << "Fall " << fall;
         std::string anOrt = datei;
         std::vector<std::size_t> anfaenge;
-        Auswertungsreiniger::reinigenAnOrt(anOrt, &anfaenge);
+        bool mitTabulator = false;
+        Auswertungsreiniger::reinigenAnOrt(anOrt, &anfaenge, &mitTabulator);
         ASSERT_EQ(anOrt, Vorbild(datei)) << "Fall " << fall;
+        if (anOrt.find('\t') != std::string::npos) {
+            ASSERT_TRUE(mitTabulator) << "Fall " << fall;
+        }
         std::vector<std::size_t> erwartet{0};
         for (std::size_t i = 0; i < anOrt.size(); ++i)
             if (anOrt[i] == '\n') erwartet.push_back(i + 1);
