@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
         libbenchmark-dev xvfb xauth clang libclang-rt-14-dev fonts-noto-mono fonts-urw-base35)
+# The icon's SVG support; checking the desktop entry and building the Debian package.
+PAKETE+=(libqt6svg6 desktop-file-utils dpkg-dev)
 JOBS=${JOBS:-$(nproc)}
 
 installieren() {
@@ -39,6 +41,8 @@ test)
     echo "== Build and tests (offscreen)"
     bauen build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUASARON_BENCH=ON
     (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+    echo "== Installation into a staging folder (DESTDIR), desktop entry, Debian package"
+    bash scripts/installation-pruefen.sh build/test
     echo "== Window tests under a real X server (Xvfb)"
     (cd build/test && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --output-on-failure -L ui)

@@ -16,18 +16,36 @@ class Programmzustand {
 public:
     enum class Einstellungen { Anlegen, NichtAnlegen };
 
+    static constexpr const char* kVersionHaupt = "1";
+    static constexpr const char* kVersionNeben = "00";
+    static constexpr const char* kVersionStand = "12";
+    // The name the desktop knows the program by; it names the user's data folder.
+    static constexpr const char* kProgrammName = "quasaron";
+
     // programmDatei: full path of the running program file (file-system bytes). The
-    // program creates its settings directory; tools that only read leave it alone.
-    explicit Programmzustand(const std::string& programmDatei, Einstellungen e = Einstellungen::Anlegen);
+    // settings live in SETTINGS beside the program when the program's folder can be
+    // written, else in benutzerDaten, the user's data folder (empty: always beside the
+    // program). The program creates its settings directory; tools that only read leave it alone.
+    explicit Programmzustand(const std::string& programmDatei, Einstellungen e = Einstellungen::Anlegen,
+                             const std::string& benutzerDaten = {});
     Programmzustand(const Programmzustand&) = delete;
     Programmzustand& operator=(const Programmzustand&) = delete;
 
-    std::string ProgVersionHaupt = "1";
-    std::string ProgVersionNeben = "00";
-    std::string ProgVersionStand = "12";
+    // "1.00.12"
+    static std::string programmVersion();
+    // The user's data folder for this program as the desktop names it (what Qt calls
+    // AppDataLocation for an application named kProgrammName), ending with the separator;
+    // empty when the system names none.
+    static std::string standardBenutzerDaten();
+    // Whether a file can be created in the directory (tried, not guessed from permissions).
+    static bool beschreibbar(const std::string& verzeichnis);
+
+    std::string ProgVersionHaupt = kVersionHaupt;
+    std::string ProgVersionNeben = kVersionNeben;
+    std::string ProgVersionStand = kVersionStand;
 
     std::string ProgrammVerzeichnis;     // directory of the program file, ends with the separator
-    std::string EinstellungsVerzeichnis; // ProgrammVerzeichnis + "SETTINGS" + separator
+    std::string EinstellungsVerzeichnis; // ProgrammVerzeichnis + "SETTINGS" + separator, or benutzerDaten
 
     TVersionSatz AktVersion{};   // all zero until a version is selected or created
     TSpieldaten AktSpieldaten{}; // copy of GAMEDATA.REC record 0 of the current version

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -45,10 +46,16 @@ void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege,
 
 } // namespace
 
+QIcon Programmsymbol() { return QIcon(QStringLiteral(":/quasaron/quasaron.svg")); }
+
 TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern)
     : QMainWindow(eltern), m_dialoge(dialoge),
-      m_zustand(std::make_unique<Programmzustand>(PfadBytes(programmDatei))) {
+      m_zustand(std::make_unique<Programmzustand>(
+          PfadBytes(programmDatei), Programmzustand::Einstellungen::Anlegen,
+          PfadBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))) {
     setWindowTitle(Utf8(kTitel));
+    // The child windows take the frame's icon.
+    setWindowIcon(Programmsymbol());
     resize(800, 516);
     m_mdi = new QMdiArea(this);
     // A child larger than the client area can be scrolled into view.

@@ -6,6 +6,7 @@
 #include "app/Programmzustand.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
@@ -19,6 +20,9 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace quasaron::ui {
+
+// The program's icon (also installed for the desktop).
+QIcon Programmsymbol();
 
 class TsysMainForm : public QMainWindow {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
+#include "app/Suchleiste.h"
+#include "app/Textzoom.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
 
@@ -25,6 +27,8 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setReadOnly(true);
+    // A caret for the keyboard and screen readers; the text stays read-only.
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -33,12 +37,16 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
     schrift.setFixedPitch(true);
     schrift.setPixelSize(8);
     m_memo->setFont(schrift);
+    m_memo->setAccessibleName(QStringLiteral("Prüfbericht"));
 
     m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben.layout);
     layout->addWidget(m_memo, 1);
+    m_suche = new Suchleiste(this, m_memo, Suchleiste::textfeldSuche(m_memo));
+    layout->addWidget(m_suche);
+    m_zoom = new Textzoom(this, m_memo);
     layout->addLayout(KnopfzeileAufbauen({m_abbruch}));
 
     connect(m_auswahl, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::Button1Click);

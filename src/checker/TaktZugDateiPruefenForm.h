@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace quasaron::ui {
 
+class Suchleiste;
+class Textzoom;
 class TsysMainForm;
 
 class TaktZugDateiPruefenForm : public QWidget {
@@ -25,6 +27,8 @@ public:
     QPushButton* auswahlKnopf() const { return m_auswahl; }
     QPlainTextEdit* memo() const { return m_memo; }
     QPushButton* abbruchKnopf() const { return m_abbruch; }
+    Suchleiste* suchleiste() const { return m_suche; }
+    Textzoom* zoom() const { return m_zoom; }
 
 private slots:
     void Button1Click();
@@ -36,6 +40,8 @@ private:
     QPushButton* m_auswahl = nullptr;
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_abbruch = nullptr;
+    Suchleiste* m_suche = nullptr;
+    Textzoom* m_zoom = nullptr;
 };
 
 } // namespace quasaron::ui

@@ -29,20 +29,27 @@ constexpr int kNichtsGefunden = 0;
 constexpr int kFehlerGefunden = 1;
 constexpr int kNichtMoeglich = 2;
 
+constexpr const char* kAufruf =
+    "Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--spielversion N]\n"
+    "                             ZUGDATEI\n"
+    "        quasaron-zugpruefung --version | --help\n";
+
+// At most 79 columns a line.
 constexpr const char* kHilfe =
-    "Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI\n"
+    "Prüft eine Zugdatei wie \"Zugdatei prüfen\" im Programm: Kleinbuchstaben,\n"
+    "überzählige Leerzeichen und Mehrfachbefehle werden in der Zugdatei selbst\n"
+    "berichtigt, unbekannte Befehle aufgelistet, die Parameter gegen die Spieldaten\n"
+    "der Version geprüft und Wiederholungen und Mengen kontrolliert. Ausgegeben\n"
+    "werden genau die Zeilen, die das Fenster für einen Lauf zeigt.\n"
     "\n"
-    "Prüft eine Zugdatei wie \"Zugdatei prüfen\" im Programm: Kleinbuchstaben, überzählige\n"
-    "Leerzeichen und Mehrfachbefehle werden in der Zugdatei selbst berichtigt, unbekannte\n"
-    "Befehle aufgelistet, die Parameter gegen die Spieldaten der Version geprüft und\n"
-    "Wiederholungen und Mengen kontrolliert. Ausgegeben werden genau die Zeilen, die das\n"
-    "Fenster für einen Lauf zeigt.\n"
-    "\n"
-    "  --einstellungen VERZEICHNIS  Einstellungsverzeichnis mit QuasaronDB.INI und SYNTAX.DEF\n"
-    "                               (Vorgabe: SETTINGS neben dem Programm)\n"
-    "  --version N                  die N-te Version der Versionsliste (ab 1); ohne Angabe\n"
-    "                               die einzige Version, wenn nur eine eingetragen ist\n"
-    "  --help                       diese Hilfe\n"
+    "  --einstellungen VERZEICHNIS\n"
+    "                   Einstellungsverzeichnis mit QuasaronDB.INI und SYNTAX.DEF\n"
+    "                   (Vorgabe: SETTINGS neben dem Programm, wenn dessen Ordner\n"
+    "                   beschreibbar ist, sonst der Datenordner des Benutzers)\n"
+    "  --spielversion N die N-te Version der Versionsliste (ab 1); ohne Angabe die\n"
+    "                   einzige, wenn nur eine eingetragen ist\n"
+    "  --version        gibt die Programmversion aus\n"
+    "  --help           diese Hilfe\n"
     "\n"
     "Rückgabewert: 0 nichts gefunden, 1 Fehler in der Zugdatei gefunden,\n"
     "2 Prüfung nicht möglich (Aufruf, Datei fehlt, Version fehlt oder ist von einer\n"
@@ -54,9 +61,7 @@ int Abbruch(const std::string& grund) {
 }
 
 int Aufruffehler(const std::string& grund) {
-    std::cerr << "quasaron-zugpruefung: " << grund << "\n"
-              << "Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI\n"
-              << "Mehr mit --help.\n";
+    std::cerr << "quasaron-zugpruefung: " << grund << "\n" << kAufruf << "Mehr mit --help.\n";
     return kNichtMoeglich;
 }
 
@@ -89,19 +94,25 @@ int main(int argc, char** argv) {
     std::optional<std::string> einstellungen;
     std::optional<std::string> versionText;
     std::vector<std::string> dateien;
+    bool versionAusgeben = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::cout << kHilfe;
+            std::cout << kAufruf << "\n" << kHilfe;
             return kNichtsGefunden;
         }
-        if (a == "--einstellungen" || a == "--version") {
+        if (a == "--version") {
+            versionAusgeben = true;
+        } else if (a.starts_with("--version=")) {
+            return Aufruffehler(
+                "--version nimmt keinen Wert; die Version der Versionsliste wählt --spielversion N.");
+        } else if (a == "--einstellungen" || a == "--spielversion") {
             if (i + 1 >= argc) return Aufruffehler(std::string(a) + " braucht einen Wert.");
             (a == "--einstellungen" ? einstellungen : versionText) = argv[++i];
         } else if (a.starts_with("--einstellungen=")) {
             einstellungen = std::string(a.substr(16));
-        } else if (a.starts_with("--version=")) {
-            versionText = std::string(a.substr(10));
+        } else if (a.starts_with("--spielversion=")) {
+            versionText = std::string(a.substr(15));
         } else if (a == "--") {
             for (++i; i < argc; ++i)
                 dateien.emplace_back(argv[i]);
@@ -111,13 +122,22 @@ int main(int argc, char** argv) {
             dateien.emplace_back(a);
         }
     }
+    if (versionAusgeben) {
+        // Alone only: a call written for the old "--version N" must not pass for a check.
+        if (argc != 2)
+            return Aufruffehler(
+                "--version steht allein; die Version der Versionsliste wählt --spielversion N.");
+        std::cout << Programmzustand::programmVersion() << "\n";
+        return kNichtsGefunden;
+    }
     if (dateien.size() != 1)
         return Aufruffehler(dateien.empty() ? "Keine Zugdatei angegeben." : "Nur eine Zugdatei.");
     const std::string& zugdatei = dateien.front();
 
     // The check reads the settings; it does not create a settings directory.
     Programmzustand zustand(Programmdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"),
-                            Programmzustand::Einstellungen::NichtAnlegen);
+                            Programmzustand::Einstellungen::NichtAnlegen,
+                            Programmzustand::standardBenutzerDaten());
     if (einstellungen) {
         std::string d = *einstellungen;
         if (d.empty() || (d.back() != kTrenner && d.back() != '/')) d += kTrenner;
@@ -135,7 +155,7 @@ int main(int argc, char** argv) {
                            Versionsliste(liste));
         nummer = static_cast<std::size_t>(z.wert);
     } else if (liste.size() > 1) {
-        return Abbruch("Es sind mehrere Versionen eingetragen; wählen Sie eine mit --version N:\n" +
+        return Abbruch("Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N:\n" +
                        Versionsliste(liste));
     }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quasaron {
 
@@ -16,6 +17,11 @@ public:
 
     // The cleaned lines of a whole file's bytes, joined by "\n" (no line break at the end).
     static std::string reinigen(std::string_view inhalt);
+    // The same in place, without a second buffer: the cleaned text replaces the bytes.
+    // Where given, zeilenAnfaenge receives where each line of the result starts, and
+    // mitTabulator whether the result may hold a tab (false: it holds none).
+    static void reinigenAnOrt(std::string& inhalt, std::vector<std::size_t>* zeilenAnfaenge,
+                              bool* mitTabulator = nullptr);
 
     // One line after the removals (the line is already cut to 255 characters);
     // false when it is to be dropped.

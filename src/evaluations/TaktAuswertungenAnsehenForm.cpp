@@ -7,12 +7,15 @@
 #include "evaluations/Auswertungsreiniger.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
+#include "app/Suchleiste.h"
+#include "app/Textzoom.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <string>
+#include <vector>
 
 namespace quasaron::ui {
 
@@ -28,7 +31,13 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
 
     // Evaluations are laid out for a printer: fixed pitch, no wrapping.
     m_memo = new Auswertungsanzeige(this);
+    m_memo->setAccessibleName(QStringLiteral("Auswertung"));
     aussen->addWidget(m_memo, 1);
+    m_suche = new Suchleiste(this, m_memo, [this](const QString& muster, bool rueckwaerts) {
+        return m_memo->suchen(muster, rueckwaerts);
+    });
+    aussen->addWidget(m_suche);
+    m_zoom = new Textzoom(this, m_memo);
 
     m_abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
     aussen->addLayout(KnopfzeileAufbauen({m_abbruch}));
@@ -46,13 +55,17 @@ void TaktAuswertungenAnsehenForm::Button1Click() {
 
 void TaktAuswertungenAnsehenForm::laden() {
     m_memo->clear();
-    const auto gelesen = AuswertungLesen(PfadBytes(m_dateiFeld->text().trimmed()));
+    auto gelesen = AuswertungLesen(PfadBytes(m_dateiFeld->text().trimmed()));
     if (!gelesen) return; // cannot be opened: nothing is shown
     if (!*gelesen) {
         m_haupt.dialoge().eaFehler(this, gelesen->fehler());
         return;
     }
-    m_memo->setWindows1252(Auswertungsreiniger::reinigen(gelesen->wert()));
+    std::string text = std::move(gelesen->wert());
+    std::vector<std::size_t> zeilenAnfaenge;
+    bool mitTabulator = true;
+    Auswertungsreiniger::reinigenAnOrt(text, &zeilenAnfaenge, &mitTabulator);
+    m_memo->setWindows1252(std::move(text), std::move(zeilenAnfaenge), mitTabulator);
 }
 
 } // namespace quasaron::ui

@@ -1,5 +1,5 @@
 #pragma once
-// "Auswertungen ansehen": shows an evaluation file in cleaned form.
+// "Auswertungen ansehen": shows an evaluation file in cleaned form, to be searched and zoomed.
 
 #include <QWidget>
 
@@ -9,6 +9,8 @@ class QPushButton;
 namespace quasaron::ui {
 
 class Auswertungsanzeige;
+class Suchleiste;
+class Textzoom;
 class TsysMainForm;
 
 class TaktAuswertungenAnsehenForm : public QWidget {
@@ -21,6 +23,8 @@ public:
     QPushButton* dateiKnopf() const { return m_dateiKnopf; }
     Auswertungsanzeige* memo() const { return m_memo; }
     QPushButton* abbruchKnopf() const { return m_abbruch; }
+    Suchleiste* suchleiste() const { return m_suche; }
+    Textzoom* zoom() const { return m_zoom; }
 
     // Loads the file named in the field (trimmed) into the memo.
     void laden();
@@ -36,6 +40,8 @@ private:
     QPushButton* m_dateiKnopf = nullptr;
     Auswertungsanzeige* m_memo = nullptr;
     QPushButton* m_abbruch = nullptr;
+    Suchleiste* m_suche = nullptr;
+    Textzoom* m_zoom = nullptr;
 };
 
 } // namespace quasaron::ui

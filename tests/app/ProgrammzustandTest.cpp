@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace quasaron {
 namespace {
@@ -24,6 +27,76 @@ TEST(Programmzustand, UnwritableProgramDirectoryIsIgnored) {
     Programmzustand z(std::string("/proc/nicht/da/prog"));
     EXPECT_EQ(z.ProgrammVerzeichnis, "/proc/nicht/da/");
     EXPECT_FALSE(std::filesystem::exists("/proc/nicht/da/SETTINGS"));
+}
+
+// Sets an environment variable for the lifetime of the object.
+class Umgebung {
+public:
+    Umgebung(const char* name, const char* wert) : m_name(name) {
+        if (const char* alt = std::getenv(name)) m_alt = alt;
+        setenv(name, wert, 1);
+    }
+    ~Umgebung() {
+        if (m_alt)
+            setenv(m_name, m_alt->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_alt;
+};
+
+TEST(Programmzustand, SettingsBesideAWritableProgramEvenWithAUserFolder) {
+    test::TempVerzeichnis dir, benutzer;
+    Programmzustand z(dir.mitTrenner() + "prog", Programmzustand::Einstellungen::Anlegen,
+                      benutzer.mitTrenner() + "quasaron");
+    EXPECT_EQ(z.EinstellungsVerzeichnis, dir.mitTrenner() + "SETTINGS" + kTrenner);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.pfad() / "SETTINGS"));
+    EXPECT_FALSE(std::filesystem::exists(benutzer.pfad() / "quasaron"));
+    // The probe leaves nothing behind.
+    std::size_t eintraege = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.pfad()))
+        ++eintraege;
+    EXPECT_EQ(eintraege, 1u);
+}
+
+TEST(Programmzustand, SettingsInTheUserFolderWhenTheProgramFolderCannotBeWritten) {
+    // Nobody, not even root, can create a file in /proc.
+    ASSERT_FALSE(Programmzustand::beschreibbar("/proc/"));
+    test::TempVerzeichnis benutzer;
+    EXPECT_TRUE(Programmzustand::beschreibbar(benutzer.mitTrenner()));
+    const std::string daten = benutzer.mitTrenner() + "share" + kTrenner + "quasaron";
+
+    Programmzustand lesend("/proc/prog", Programmzustand::Einstellungen::NichtAnlegen, daten);
+    EXPECT_EQ(lesend.EinstellungsVerzeichnis, daten + kTrenner);
+    EXPECT_FALSE(std::filesystem::exists(daten)) << "a tool that only reads creates nothing";
+
+    Programmzustand z("/proc/prog", Programmzustand::Einstellungen::Anlegen, daten + kTrenner);
+    EXPECT_EQ(z.ProgrammVerzeichnis, "/proc/");
+    EXPECT_EQ(z.EinstellungsVerzeichnis, daten + kTrenner);
+    EXPECT_TRUE(std::filesystem::is_directory(daten)) << "created with its parent";
+    EXPECT_EQ(z.versionsregister().pfad(), daten + kTrenner + "QuasaronDB.INI");
+}
+
+TEST(Programmzustand, UserFolderFollowsTheDesktopRules) {
+    {
+        Umgebung xdg("XDG_DATA_HOME", "/daten/xdg/");
+        EXPECT_EQ(Programmzustand::standardBenutzerDaten(), "/daten/xdg/quasaron/");
+    }
+    Umgebung heim("HOME", "/home/spieler");
+    for (const char* xdg : {"", "relativ/pfad"}) {
+        Umgebung x("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(Programmzustand::standardBenutzerDaten(), "/home/spieler/.local/share/quasaron/") << xdg;
+    }
+}
+
+TEST(Programmzustand, ProgramVersionFromItsComponents) {
+    EXPECT_EQ(Programmzustand::programmVersion(), "1.00.12");
+    test::TempVerzeichnis dir;
+    Programmzustand z(dir.mitTrenner() + "prog");
+    EXPECT_EQ(z.versionsText(), "Version: " + Programmzustand::programmVersion());
 }
 
 TEST(Programmzustand, PathWithoutSeparatorStaysWhole) {

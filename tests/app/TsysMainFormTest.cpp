@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 
@@ -32,6 +33,35 @@ QStringList Titel(const QList<QAction*>& aktionen) {
     for (QAction* a : aktionen)
         t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
+}
+
+TEST(TsysMainForm, ProgramIconOnTheFrameAndItsChildren) {
+    Fensterumgebung u;
+    const QIcon symbol = u.haupt().windowIcon();
+    ASSERT_FALSE(symbol.isNull());
+    // Drawn from the built-in SVG, not the toolkit's logo.
+    const QImage bild = symbol.pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), QSize(32, 32));
+    EXPECT_GT(qAlpha(bild.pixel(16, 16)), 0);
+    EXPECT_EQ(bild, QIcon(QStringLiteral(":/quasaron/quasaron.svg")).pixmap(QSize(32, 32)).toImage());
+    u.haupt().show();
+    u.haupt().aktion({QStringLiteral("Aktionen"), QString::fromUtf8("Zugdatei prüfen")})->trigger();
+    const auto kinder = u.haupt().mdiBereich()->subWindowList();
+    ASSERT_FALSE(kinder.isEmpty());
+    for (QMdiSubWindow* kind : kinder) {
+        EXPECT_EQ(kind->windowIcon().cacheKey(), symbol.cacheKey());
+        EXPECT_EQ(kind->widget()->windowIcon().cacheKey(), symbol.cacheKey());
+    }
+}
+
+TEST(TsysMainForm, UserFolderIsTheDesktopsDataFolder) {
+    // The command-line check finds the same folder without Qt.
+    const QString alt = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QString::fromLatin1(Programmzustand::kProgrammName));
+    const QString qt = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(alt);
+    EXPECT_EQ(QString::fromStdString(Programmzustand::standardBenutzerDaten()), qt + QLatin1Char('/'));
 }
 
 TEST(TsysMainForm, CaptionStatusBarAndProgramVersion) {

@@ -1,14 +1,18 @@
 #include "checker/TaktZugDateiPruefenForm.h"
 
+#include "app/Suchleiste.h"
+
 #include "Pruefhilfen.h"
 #include "support/Fensterumgebung.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -50,10 +54,14 @@ TEST_F(ZugDateiPruefenFormTest, LayoutAndSize) {
     EXPECT_EQ(f->abbruchKnopf()->text(), QStringLiteral("&Abbruch"));
     EXPECT_TRUE(f->memo()->font().fixedPitch());
     EXPECT_EQ(f->memo()->font().family(), QStringLiteral("Courier"));
-    const auto labels = f->findChildren<QLabel*>();
+    // One label of the form's own; the find bar has its own label.
+    QList<QLabel*> labels;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (!f->suchleiste()->isAncestorOf(l)) labels.append(l);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("Befehlsdatei"));
     EXPECT_EQ(labels[0]->buddy(), f->befehlsdatei());
+    EXPECT_TRUE(f->suchleiste()->isHidden());
 
     // The memo takes the change of size, the button row moves down.
     const QSize memoVorher = f->memo()->size();
@@ -228,6 +236,83 @@ TEST_F(ZugDateiPruefenFormTest, FailedWriteBackShowsTheErrorAndKeepsTheMemo) {
     EXPECT_EQ(m[2], QStringLiteral("Prüfung auf Kleinschreibung"));
 }
 #endif
+
+TEST_F(ZugDateiPruefenFormTest, FindZoomStartAndEndByKeyboard) {
+    env.haupt().resize(1000, 800);
+    env.haupt().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&env.haupt()));
+    env.haupt().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
+    versionMitSyntax();
+    // Enough unknown lines to scroll: each is listed in the memo.
+    std::string inhalt;
+    for (int i = 1; i <= 150; ++i)
+        inhalt += "XQ" + std::string(1, static_cast<char>('A' + i % 26)) + " " + std::to_string(i) + "\r\n";
+    const std::string zug = ordner.datei("ZUG.TXT");
+    test::DateiSchreiben(zug, inhalt);
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    QPlainTextEdit* m = f->memo();
+    m->setFocus();
+    QCoreApplication::processEvents();
+    const auto taste = [](int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), mod);
+    };
+    QScrollBar* senkrecht = m->verticalScrollBar();
+    ASSERT_GT(senkrecht->maximum(), 0);
+
+    // Ctrl+End and Ctrl+Home move the caret and the view to the end and the start.
+    taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(m->textCursor().atEnd());
+    EXPECT_EQ(senkrecht->value(), senkrecht->maximum());
+    taste(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(m->textCursor().atStart());
+    EXPECT_EQ(senkrecht->value(), 0);
+
+    // Find, case ignored; the match is selected and scrolled into view.
+    taste(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(f->suchleiste()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->suchleiste()->feld());
+    QTest::keyClicks(f->suchleiste()->feld(), QStringLiteral("xqm 142"));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(m->textCursor().selectedText(), QStringLiteral("XQM 142"));
+    EXPECT_GT(senkrecht->value(), 0);
+    EXPECT_TRUE(m->viewport()->rect().contains(m->cursorRect().center()));
+    const QString erste = QStringLiteral("XQB 1");
+    f->suchleiste()->feld()->setText(erste);
+    taste(Qt::Key_F3); // round past the end to the first match: "XQB 1" in line "XQB 1"
+    EXPECT_EQ(m->textCursor().selectedText(), erste);
+    const int erstePosition = m->textCursor().selectionStart();
+    taste(Qt::Key_F3); // "XQB 105"
+    EXPECT_GT(m->textCursor().selectionStart(), erstePosition);
+    taste(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(m->textCursor().selectionStart(), erstePosition);
+    f->suchleiste()->feld()->setText(QStringLiteral("gibt es nicht"));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f->suchleiste()->hinweis()->text(), QStringLiteral("Nicht gefunden"));
+    EXPECT_EQ(m->textCursor().selectionStart(), erstePosition);
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(f->suchleiste()->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), m);
+    EXPECT_EQ(env.fenster<TaktZugDateiPruefenForm>().size(), 1);
+
+    // Zoom from the default Courier of 8 pixels, and back.
+    taste(Qt::Key_Plus, Qt::ControlModifier);
+    taste(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(m->font().pixelSize(), 10);
+    EXPECT_EQ(m->font().family(), QStringLiteral("Courier"));
+    taste(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(m->font().pixelSize(), 9);
+    taste(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(m->font().pixelSize(), 8);
+    // The text is still read-only.
+    const QString vorher = m->toPlainText();
+    QTest::keyClicks(m, QStringLiteral("abc"));
+    taste(Qt::Key_Delete);
+    EXPECT_EQ(m->toPlainText(), vorher);
+}
 
 TEST_F(ZugDateiPruefenFormTest, AbbruchClosesOnlyItsOwnWindow) {
     TaktZugDateiPruefenForm* erstes = oeffnen();

@@ -118,15 +118,15 @@ TEST_F(ZugpruefungCliTest, ChoosesTheVersionByItsLine) {
     EXPECT_NE(a.fehler.find("1: Quasaron 17 - Spieler 1 - Tänaker"), std::string::npos) << a.fehler;
     EXPECT_NE(a.fehler.find("2: Quasaron 17 - Spieler 2 - Tänaker"), std::string::npos) << a.fehler;
 
-    a = starten(mitEinstellungen("--version 2 " + zug));
+    a = starten(mitEinstellungen("--spielversion 2 " + zug));
     EXPECT_EQ(a.status, 1); // SYNTAX.DEF is missing: every line is unknown
     EXPECT_EQ(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
               std::string::npos); // 6 fleets
-    a = starten(mitEinstellungen("--version 1 " + zug));
+    a = starten(mitEinstellungen("--spielversion=1 " + zug));
     EXPECT_NE(a.ausgabe.find("\nBLA 5,6\n", a.ausgabe.find("Syntax auf logische Fehler")),
               std::string::npos); // 4 fleets
 
-    a = starten(mitEinstellungen("--version 3 " + zug));
+    a = starten(mitEinstellungen("--spielversion 3 " + zug));
     EXPECT_EQ(a.status, 2);
     EXPECT_NE(a.fehler.find("Version 3"), std::string::npos);
 }
@@ -141,10 +141,13 @@ TEST_F(ZugpruefungCliTest, CannotRun) {
     } faelle[] = {
         {"", "Keine Zugdatei"},
         {"--unsinn " + zug, "Unbekannte Option"},
-        {mitEinstellungen("--version 1 " + ordner.datei("fehlt.txt")), "fehlt.txt"},
-        {mitEinstellungen("--version 2 " + zug), "1.00.11"},
+        {mitEinstellungen("--spielversion 1 " + ordner.datei("fehlt.txt")), "fehlt.txt"},
+        {mitEinstellungen("--spielversion 2 " + zug), "1.00.11"},
         {"--einstellungen " + ordner.datei("leer") + " " + zug, "Keine Version"},
-        {mitEinstellungen("--version"), "braucht einen Wert"},
+        {mitEinstellungen("--spielversion"), "braucht einen Wert"},
+        // The old "--version N" is no check: it fails and says what to use.
+        {mitEinstellungen("--version 1 " + zug), "--spielversion N"},
+        {mitEinstellungen("--version=1 " + zug), "--spielversion N"},
     };
     for (const auto& f : faelle) {
         const Aufruf a = starten(f.argumente);
@@ -155,13 +158,36 @@ TEST_F(ZugpruefungCliTest, CannotRun) {
     EXPECT_EQ(Inhalt(zug), "afa 5\r\n"); // nothing was converted or rewritten
 }
 
-TEST_F(ZugpruefungCliTest, HelpInGerman) {
+TEST_F(ZugpruefungCliTest, HelpInGermanWithinSeventyNineColumns) {
     const Aufruf a = starten("--help");
     EXPECT_EQ(a.status, 0);
-    EXPECT_NE(
-        a.ausgabe.find("Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--version N] ZUGDATEI"),
-        std::string::npos);
-    EXPECT_NE(a.ausgabe.find("Rückgabewert"), std::string::npos);
+    EXPECT_TRUE(a.fehler.empty());
+    EXPECT_TRUE(a.ausgabe.starts_with("Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] "
+                                      "[--spielversion N]\n"))
+        << a.ausgabe;
+    for (const char* teil : {"--spielversion N", "--version ", "--help ", "Rückgabewert"})
+        EXPECT_NE(a.ausgabe.find(teil), std::string::npos) << teil;
+    // Columns are characters, not bytes: "ü" takes one.
+    std::size_t spalten = 0, zeilen = 0;
+    for (std::size_t i = 0; i < a.ausgabe.size(); ++i) {
+        const auto b = static_cast<unsigned char>(a.ausgabe[i]);
+        if (b == '\n') {
+            EXPECT_LE(spalten, 79u) << "Zeile " << zeilen + 1;
+            spalten = 0;
+            ++zeilen;
+        } else if ((b & 0xC0) != 0x80) {
+            ++spalten;
+        }
+    }
+    EXPECT_GT(zeilen, 10u);
+    EXPECT_EQ(spalten, 0u) << "ends with a line break";
+}
+
+TEST_F(ZugpruefungCliTest, VersionPrintsTheProgramVersion) {
+    const Aufruf a = starten("--version");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.ausgabe, "1.00.12\n");
+    EXPECT_TRUE(a.fehler.empty()) << a.fehler;
 }
 
 } // namespace

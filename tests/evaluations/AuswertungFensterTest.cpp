@@ -1,15 +1,18 @@
 // Window tests of the evaluation viewer and the evaluation import, opened from the menu.
 
+#include "app/Suchleiste.h"
+#include "app/Textzoom.h"
 #include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "support/Fensterumgebung.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,10 +23,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
+#include <string>
+
 using namespace quasaron;
 using namespace quasaron::ui;
 using quasaron::test::DateiSchreiben;
 using quasaron::test::Fensterumgebung;
+using quasaron::test::LabelFuer;
 
 namespace {
 
@@ -66,6 +73,9 @@ TEST_F(AuswertungFensterTest, ZeigtDieGereinigteAuswertung) {
         hatLabel =
             hatLabel || (l->text() == QStringLiteral("Auswertungsdatei") && l->buddy() == f->dateiFeld());
     EXPECT_TRUE(hatLabel);
+    // A fixed-pitch font is asked for (which one the machine gives is its own affair).
+    EXPECT_TRUE(f->memo()->font().fixedPitch());
+    EXPECT_EQ(f->memo()->font().styleHint(), QFont::TypeWriter);
     EXPECT_TRUE(GleicheVorschuebe(f->memo()->font())) << QFontInfo(f->memo()->font()).family().toStdString();
 
     const std::string datei = env.programm.datei("ZUG17.TXT");
@@ -163,6 +173,197 @@ TEST_F(AuswertungFensterTest, EinlesenPrueftNurDieVoraussetzung) {
     EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(env.programm.datei("A.TXT")));
     f->einlesenKnopf()->click();
     EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+}
+
+// The viewer as a user has it: frame shown and active, a file loaded, focus in the text.
+class AuswertungLesenTest : public AuswertungFensterTest {
+protected:
+    TaktAuswertungenAnsehenForm* f = nullptr;
+
+    void SetUp() override {
+        AuswertungFensterTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&env.haupt()));
+        env.haupt().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
+        f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
+        ASSERT_NE(f, nullptr);
+    }
+
+    void laden(const std::string& inhalt) {
+        const std::string datei = env.programm.datei("AUSWERTUNG.TXT");
+        DateiSchreiben(datei, inhalt);
+        env.dialoge.dateien.push_back(QString::fromStdString(datei));
+        f->dateiKnopf()->click();
+        f->memo()->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    static void taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), mod);
+    }
+
+    static void tippen(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+    // Lines "Zeile 1" ... "Zeile n" with the given lines in between.
+    static std::string Zeilen(int n, const std::map<int, std::string>& besondere) {
+        std::string text;
+        for (int i = 1; i <= n; ++i) {
+            const auto it = besondere.find(i);
+            text += (it != besondere.end() ? it->second : "Zeile " + std::to_string(i)) + "\r\n";
+        }
+        return text;
+    }
+
+    int ersteSichtbareZeile() const { return f->memo()->verticalScrollBar()->value(); }
+    bool zeileSichtbar(int zeile) const {
+        const int h = f->memo()->fontMetrics().lineSpacing();
+        const int erste = ersteSichtbareZeile();
+        return zeile >= erste && zeile < erste + f->memo()->viewport()->height() / h;
+    }
+};
+
+TEST_F(AuswertungLesenTest, TextFuerBildschirmleser) {
+    laden("Runde 17\r\nFlotte 3 bei Sonne 12\r\n*, Ladung 250\r\nEnde");
+    const QString text = QString::fromUtf8("\nRunde 17\nFlotte 3 bei Sonne 12, Ladung 250\nEnde");
+    ASSERT_EQ(f->memo()->toPlainText(), text);
+
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(f->memo());
+    ASSERT_NE(zugang, nullptr);
+    EXPECT_EQ(zugang->role(), QAccessible::EditableText);
+    EXPECT_TRUE(zugang->state().readOnly);
+    EXPECT_TRUE(zugang->state().multiLine);
+    EXPECT_TRUE(zugang->state().focused);
+    EXPECT_EQ(zugang->text(QAccessible::Name), QStringLiteral("Auswertung"));
+    EXPECT_EQ(zugang->text(QAccessible::Value), text);
+    QAccessibleTextInterface* t = zugang->textInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->characterCount(), text.size());
+    EXPECT_EQ(t->text(0, t->characterCount()), text);
+    EXPECT_EQ(t->text(1, 6), QStringLiteral("Runde"));
+
+    // Lines: the one at an offset, the one before and the one after.
+    const int flotte = static_cast<int>(text.indexOf(QStringLiteral("Sonne")));
+    int a = -1, e = -1;
+    EXPECT_EQ(t->textAtOffset(flotte, QAccessible::LineBoundary, &a, &e),
+              QStringLiteral("Flotte 3 bei Sonne 12, Ladung 250\n"));
+    EXPECT_EQ(a, text.indexOf(QStringLiteral("Flotte")));
+    EXPECT_EQ(t->textBeforeOffset(flotte, QAccessible::LineBoundary, &a, &e), QStringLiteral("Runde 17\n"));
+    EXPECT_EQ(t->textAfterOffset(flotte, QAccessible::LineBoundary, &a, &e), QStringLiteral("Ende"));
+    EXPECT_EQ(t->textAtOffset(flotte + 2, QAccessible::WordBoundary, &a, &e), QStringLiteral("Sonne"));
+    EXPECT_EQ(t->textAtOffset(flotte, QAccessible::CharBoundary, &a, &e), QStringLiteral("S"));
+
+    // Caret and selection, from the keyboard and from the tool.
+    taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(t->cursorPosition(), text.size());
+    EXPECT_EQ(t->selectionCount(), 0);
+    taste(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(t->selectionCount(), 1);
+    t->selection(0, &a, &e);
+    EXPECT_EQ(t->text(a, e), QStringLiteral("Ende"));
+    t->setCursorPosition(flotte);
+    EXPECT_EQ(f->memo()->cursorPosition(), flotte);
+    EXPECT_FALSE(f->memo()->hatMarkierung());
+    t->setSelection(0, flotte, flotte + 5);
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("Sonne"));
+    const QRect r = t->characterRect(flotte);
+    EXPECT_EQ(t->offsetAtPoint(r.center()), flotte);
+}
+
+TEST_F(AuswertungLesenTest, SuchenMitTastatur) {
+    laden(Zeilen(400, {{5, "Flotte 7 bei Sonne 3"}, {300, "FLOTTE 8 im Anflug"}, {350, "eine flotte"}}));
+    ASSERT_EQ(ersteSichtbareZeile(), 0);
+    Suchleiste* leiste = f->suchleiste();
+    EXPECT_TRUE(leiste->isHidden());
+
+    taste(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(leiste->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), leiste->feld());
+    EXPECT_EQ(LabelFuer(leiste, leiste->feld())->text(), QStringLiteral("&Suchen:"));
+    tippen(QStringLiteral("flotte"));
+    taste(Qt::Key_Return);
+    // Case is ignored; the match is selected and scrolled into view.
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("Flotte"));
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->markierungAnfang()), 5);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("FLOTTE"));
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 300);
+    EXPECT_TRUE(zeileSichtbar(300));
+    taste(Qt::Key_F3);
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 350);
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("flotte"));
+    // Past the last match the search goes round to the first.
+    taste(Qt::Key_F3);
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 5);
+    EXPECT_TRUE(zeileSichtbar(5));
+    taste(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 350);
+    taste(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 300);
+    EXPECT_TRUE(leiste->hinweis()->text().isEmpty());
+
+    // No match: said so, the selection stays.
+    leiste->feld()->selectAll();
+    tippen(QStringLiteral("Raumschiff"));
+    taste(Qt::Key_Return);
+    EXPECT_EQ(leiste->hinweis()->text(), QStringLiteral("Nicht gefunden"));
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("FLOTTE"));
+
+    // Escape closes the bar and goes back to the text; the window stays open.
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(leiste->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f->memo());
+    EXPECT_EQ(env.fenster<TaktAuswertungenAnsehenForm>().size(), 1);
+    // F3 in the text searches on with the text of the closed bar, round past the end.
+    taste(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(leiste->feld()->selectedText(), QStringLiteral("Raumschiff"));
+    tippen(QStringLiteral("zeile 42"));
+    taste(Qt::Key_Escape);
+    taste(Qt::Key_F3);
+    EXPECT_EQ(f->memo()->markierterText(), QStringLiteral("Zeile 42"));
+    EXPECT_EQ(f->memo()->zeileVon(f->memo()->cursorPosition()), 42);
+    EXPECT_TRUE(zeileSichtbar(42));
+}
+
+TEST_F(AuswertungLesenTest, AnfangEndeUndZoom) {
+    laden(Zeilen(400, {}));
+    taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(f->memo()->cursorPosition(), f->memo()->zeichenAnzahl());
+    EXPECT_EQ(ersteSichtbareZeile(), f->memo()->verticalScrollBar()->maximum());
+    EXPECT_GT(ersteSichtbareZeile(), 300);
+    taste(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(f->memo()->cursorPosition(), 0);
+    EXPECT_EQ(ersteSichtbareZeile(), 0);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Right);
+    EXPECT_EQ(f->memo()->cursorPosition(), f->memo()->zeilenAnfang(2) + 1);
+
+    const QFont grund = f->memo()->font();
+    const qreal groesse = grund.pointSizeF() > 0 ? grund.pointSizeF() : grund.pixelSize();
+    const auto aktuell = [&] {
+        const QFont s = f->memo()->font();
+        return grund.pointSizeF() > 0 ? s.pointSizeF() : s.pixelSize();
+    };
+    taste(Qt::Key_Plus, Qt::ControlModifier);
+    taste(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f->zoom()->stufe(), 2);
+    EXPECT_NEAR(aktuell(), groesse * 10 / 8, 0.6);
+    EXPECT_EQ(f->memo()->font().family(), grund.family());
+    taste(Qt::Key_Minus, Qt::ControlModifier);
+    taste(Qt::Key_Minus, Qt::ControlModifier);
+    taste(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f->zoom()->stufe(), -1);
+    EXPECT_LT(aktuell(), groesse);
+    taste(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(f->zoom()->stufe(), 0);
+    EXPECT_EQ(f->memo()->font(), grund);
+    // The text keeps its place and the scroll bars fit the new size.
+    for (int i = 0; i < 40; ++i)
+        taste(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f->zoom()->stufe(), Textzoom::kGroesste);
+    EXPECT_EQ(f->memo()->verticalScrollBar()->pageStep(),
+              f->memo()->viewport()->height() / f->memo()->fontMetrics().lineSpacing());
 }
 
 TEST(Auswertungsanzeige, MarkierenUndKopieren) {
