@@ -1,6 +1,8 @@
 #include "versions/Satzschreiber.h"
 
 #include "store/Datei.h"
+#include "store/TKometSatz.h"
+#include "store/TTerrorSatz.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
@@ -65,8 +67,9 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::GROSFELD:
         return {2, {100, 100, 0}};
     case Datei::KOMET:
+        return {1, {kObjektanzahl, 0, 0}};
     case Datei::TERROR:
-        return {1, {1000, 0, 0}};
+        return {1, {kTerrorzellenanzahl, 0, 0}};
     case Datei::ARTEFAKT:
         return {1, {15, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
