@@ -1,5 +1,6 @@
 #include "app/Formulare.h"
 
+#include "app/TdatSpieldatenForm.h"
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatKontakteForm.h"
@@ -8,7 +9,6 @@
 #include "editors/space/TdatKonstDatAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
-#include "store/TdatSpieldatenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
 #include "versions/TaktVersionErstellenForm.h"
 #include "versions/TaktVersionLoeschenForm.h"

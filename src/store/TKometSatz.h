@@ -1,8 +1,9 @@
 #pragma once
-// KOMET.REC (28 bytes): the other objects of the universe (comets, wormholes, storms,
-// trading posts, outposts ...), record n - 1 for object n. "Rohstoffart" holds a
+// KOMET.REC: the other objects of the universe (comets, wormholes, storms, trading
+// posts, outposts ...), record n - 1 for object n (1 to kSonstigeObjekte). "Rohstoffart" holds a
 // raw-material code, or for trading posts and outposts an owner code.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <array>
@@ -10,9 +11,6 @@
 #include <cstdint>
 
 namespace quasaron {
-
-// Records written at version creation; object numbers run from 1 to this.
-inline constexpr std::int32_t kObjektanzahl = 1000;
 
 struct TKometSatz {
     UInt8 x; // "x-Koordinate"
@@ -30,7 +28,7 @@ struct TKometSatz {
     UInt8 GRX2;      // outposts
     UInt8 frei26[2]; // not shown
 };
-QUASARON_SATZ(TKometSatz, 28);
+QUASARON_DATEI(Datei::KOMET, TKometSatz);
 static_assert(offsetof(TKometSatz, x) == 0 && offsetof(TKometSatz, y) == 1);
 static_assert(offsetof(TKometSatz, Galaxie) == 2 && offsetof(TKometSatz, Rohstoffart) == 3);
 static_assert(offsetof(TKometSatz, Rohstoffmenge) == 4 && offsetof(TKometSatz, Objektart) == 6);
@@ -59,8 +57,5 @@ inline constexpr std::uint8_t kObjektartAussenposten = 9;
 constexpr bool HatBesitzer(int objektart) {
     return objektart == kObjektartHandelskontor || objektart == kObjektartAussenposten;
 }
-
-// The owner list of these kinds always covers players 1 to 52, whatever the game's count.
-inline constexpr std::int32_t kBesitzerSpieler = 52;
 
 } // namespace quasaron

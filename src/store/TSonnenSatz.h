@@ -1,8 +1,9 @@
 #pragma once
-// SONNE.REC (28 bytes): one record per sun, record (g - 1) * Sonnenanzahl + (s - 1).
+// SONNE.REC: one record per sun, record (g - 1) * Sonnenanzahl + (s - 1).
 // Bytes 0 to 7 are the sun itself, bytes 8 to 17 the extended jump gate at it; two
 // editors share the record and each keeps the other's bytes.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <array>
@@ -26,7 +27,7 @@ struct TSonnenSatz {
     Int32LE reserviert20;
     Int32LE reserviert24;
 };
-QUASARON_SATZ(TSonnenSatz, 28);
+QUASARON_DATEI(Datei::SONNE, TSonnenSatz);
 static_assert(offsetof(TSonnenSatz, x) == 0 && offsetof(TSonnenSatz, y) == 1);
 static_assert(offsetof(TSonnenSatz, Groessenstufe) == 2 && offsetof(TSonnenSatz, Farbe) == 3);
 static_assert(offsetof(TSonnenSatz, Art) == 4 && offsetof(TSonnenSatz, frei5) == 5);

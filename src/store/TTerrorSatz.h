@@ -1,16 +1,14 @@
 #pragma once
-// TERROR.REC (48 bytes): one terror cell, record n - 1 for cell n: its owner, the
+// TERROR.REC: one terror cell, record n - 1 for cell n (1 to kTerrorzellen): its owner, the
 // planet where it sits, its strength and state, and what it holds.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace quasaron {
-
-// Records written at version creation; cell numbers run from 1 to this.
-inline constexpr std::int32_t kTerrorzellenanzahl = 1000;
 
 struct TTerrorSatz {
     Int32LE Galaxie;
@@ -27,7 +25,7 @@ struct TTerrorSatz {
     UInt8 Status;    // bit 1 set up this turn, bit 2 acted, bit 3 got raw materials; 4 to 8 kept
     UInt8 frei45[3]; // not shown
 };
-QUASARON_SATZ(TTerrorSatz, 48);
+QUASARON_DATEI(Datei::TERROR, TTerrorSatz);
 static_assert(offsetof(TTerrorSatz, Galaxie) == 0 && offsetof(TTerrorSatz, Sonne) == 4);
 static_assert(offsetof(TTerrorSatz, Planet) == 8 && offsetof(TTerrorSatz, Spieler) == 12);
 static_assert(offsetof(TTerrorSatz, Ausbildung) == 16 && offsetof(TTerrorSatz, Aktionsbereitschaft) == 20);

@@ -1,8 +1,7 @@
 #include "versions/Satzschreiber.h"
 
 #include "store/Datei.h"
-#include "store/TKometSatz.h"
-#include "store/TTerrorSatz.h"
+#include "store/Formatkonstanten.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
@@ -67,11 +66,11 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::GROSFELD:
         return {2, {100, 100, 0}};
     case Datei::KOMET:
-        return {1, {kObjektanzahl, 0, 0}};
+        return {1, {kSonstigeObjekte, 0, 0}};
     case Datei::TERROR:
-        return {1, {kTerrorzellenanzahl, 0, 0}};
+        return {1, {kTerrorzellen, 0, 0}};
     case Datei::ARTEFAKT:
-        return {1, {15, 0, 0}};
+        return {1, {kArtefakte, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
         return {2, {250, 250, 0}};
     default: // one record per player

@@ -3,6 +3,7 @@
 
 #include "Raumobjekttabellen.h"
 
+#include "store/Formatkonstanten.h"
 #include "store/LittleEndian.h"
 #include "store/TKometSatz.h"
 #include "store/TSonnenSatz.h"
@@ -136,9 +137,9 @@ TEST(RaumobjektSaetze, MineEntryFieldsLieWhereTheTableSays) {
 }
 
 TEST(RaumobjektSaetze, ConstantTables) {
-    EXPECT_EQ(kObjektanzahl, 1000);
-    EXPECT_EQ(kTerrorzellenanzahl, 1000);
-    EXPECT_EQ(kBesitzerSpieler, 52);
+    EXPECT_EQ(kSonstigeObjekte, 1000);
+    EXPECT_EQ(kTerrorzellen, 1000);
+    EXPECT_EQ(kListenSpieler, 52);
     EXPECT_STREQ(Objektarten[0], "---");
     EXPECT_STREQ(Objektarten[kObjektartHandelskontor], "I.G.B. Handelskontor");
     EXPECT_STREQ(Objektarten[kObjektartAussenposten], "Außenposten");
