@@ -6,7 +6,12 @@
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/space/TdatEWSTAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "editors/space/TdatSonnenDatenAeForm.h"
+#include "editors/space/TdatSonstigeObjekteAeForm.h"
+#include "editors/space/TdatTerrorZellenAeForm.h"
+#include "editors/space/TdatWRMinenAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
@@ -31,6 +36,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
+    Registrieren<TdatSonstigeObjekteAeForm>(haupt, "TdatSonstigeObjekteAeForm");
+    Registrieren<TdatTerrorZellenAeForm>(haupt, "TdatTerrorZellenAeForm");
+    Registrieren<TdatWRMinenAeForm>(haupt, "TdatWRMinenAeForm");
+    Registrieren<TdatSonnenDatenAeForm>(haupt, "TdatSonnenDatenAeForm");
+    Registrieren<TdatEWSTAeForm>(haupt, "TdatEWSTAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
