@@ -1,6 +1,7 @@
 #include "store/Minensuche.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace quasaron {
@@ -17,6 +18,10 @@ bool MineSuchen(BinaerDatei& datei, std::int32_t x, std::int32_t y, std::int32_t
     const auto groesse = datei.groesse();
     if (!groesse) return false;
     fund.eintraege = *groesse / kEintrag;
+    TMinenSatz muster{};
+    muster.x = x;
+    muster.y = y;
+    muster.spieler = spieler;
     std::vector<TMinenSatz> block(static_cast<std::size_t>(std::min<std::int64_t>(fund.eintraege, kBlock)));
     for (std::int64_t erster = 0; erster < fund.eintraege;) {
         const std::int64_t rest = fund.eintraege - erster;
@@ -26,7 +31,8 @@ bool MineSuchen(BinaerDatei& datei, std::int32_t x, std::int32_t y, std::int32_t
         const std::size_t ganze = *gelesen / sizeof(TMinenSatz);
         for (std::size_t i = 0; i < ganze; ++i) {
             const TMinenSatz& e = block[i];
-            if (e.x.get() == x && e.y.get() == y && e.spieler.get() == spieler) {
+            // The keys as stored bytes: x and y are the first eight, the player the last four.
+            if (std::memcmp(&e, &muster, 8) == 0 && std::memcmp(&e.spieler, &muster.spieler, 4) == 0) {
                 fund.treffer = erster + static_cast<std::int64_t>(i);
                 fund.satz = e;
                 return true;
