@@ -4,13 +4,18 @@
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TdatPunkteAeForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/player/TdatSpioStatusAeForm.h"
+#include "editors/space/TdatEnergieFelderAeForm.h"
 #include "editors/space/TdatEWSTAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
 #include "editors/space/TdatSonnenDatenAeForm.h"
 #include "editors/space/TdatSonstigeObjekteAeForm.h"
 #include "editors/space/TdatTerrorZellenAeForm.h"
+#include "editors/space/TdatTransmitterAeForm.h"
+#include "editors/space/TdatWeltRaumSchrottAeForm.h"
 #include "editors/space/TdatWRMinenAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
@@ -41,6 +46,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatWRMinenAeForm>(haupt, "TdatWRMinenAeForm");
     Registrieren<TdatSonnenDatenAeForm>(haupt, "TdatSonnenDatenAeForm");
     Registrieren<TdatEWSTAeForm>(haupt, "TdatEWSTAeForm");
+    Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
+    Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
+    Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");
+    Registrieren<TdatEnergieFelderAeForm>(haupt, "TdatEnergieFelderAeForm");
+    Registrieren<TdatTransmitterAeForm>(haupt, "TdatTransmitterAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
