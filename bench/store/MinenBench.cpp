@@ -128,8 +128,7 @@ int main() {
     std::printf("Verhaeltnis Suche/Durchlauf:     %8.2f (Ziel <= 1.5)\n", s / l);
     std::printf("Speichern mit Anhaengen:         %8.2f ms\n", an);
     std::printf("Eine Suche + ein Schreiben:      %8.2f ms\n", s + w);
-    std::printf("Verhaeltnis Anhaengen/(S+W):     %8.2f (Ziel <= 1.0)\n",
-                an / (s + w));
+    std::printf("Verhaeltnis Anhaengen/(S+W):     %8.2f (Ziel <= 1.0)\n", an / (s + w));
     std::error_code ec;
     fs::remove_all(basis, ec);
     return 0;
