@@ -70,7 +70,7 @@ double Durchlauf(const std::string& pfad, std::uint64_t& pruefsumme) {
     std::vector<unsigned char> puffer(1 << 16);
     std::size_t n;
     while ((n = std::fread(puffer.data(), 1, puffer.size(), f)) > 0)
-        pruefsumme += puffer[n - 1];
+        pruefsumme += puffer[n - 8]; // low byte of the last amount read
     std::fclose(f);
     return Millisekunden(a, Uhr::now());
 }
