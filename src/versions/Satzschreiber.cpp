@@ -64,7 +64,7 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::KONST2:
         return {2, {N, K, 0}};
     case Datei::GROSFELD:
-        return {2, {100, 100, 0}};
+        return {2, {kGrossraumRaster, kGrossraumRaster, 0}};
     case Datei::KOMET:
         return {1, {kSonstigeObjekte, 0, 0}};
     case Datei::TERROR:
@@ -72,7 +72,7 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::ARTEFAKT:
         return {1, {kArtefakte, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
-        return {2, {250, 250, 0}};
+        return {2, {kGalaxieRaster, kGalaxieRaster, 0}};
     default: // one record per player
         return {1, {N, 0, 0}};
     }
