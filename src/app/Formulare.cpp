@@ -9,9 +9,14 @@
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 #include "editors/player/TdatSpioStatusAeForm.h"
 #include "editors/space/TdatEnergieFelderAeForm.h"
+#include "editors/space/TdatEWSTAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "editors/space/TdatSonnenDatenAeForm.h"
+#include "editors/space/TdatSonstigeObjekteAeForm.h"
+#include "editors/space/TdatTerrorZellenAeForm.h"
 #include "editors/space/TdatTransmitterAeForm.h"
 #include "editors/space/TdatWeltRaumSchrottAeForm.h"
+#include "editors/space/TdatWRMinenAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
@@ -36,6 +41,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
+    Registrieren<TdatSonstigeObjekteAeForm>(haupt, "TdatSonstigeObjekteAeForm");
+    Registrieren<TdatTerrorZellenAeForm>(haupt, "TdatTerrorZellenAeForm");
+    Registrieren<TdatWRMinenAeForm>(haupt, "TdatWRMinenAeForm");
+    Registrieren<TdatSonnenDatenAeForm>(haupt, "TdatSonnenDatenAeForm");
+    Registrieren<TdatEWSTAeForm>(haupt, "TdatEWSTAeForm");
     Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
     Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
     Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");

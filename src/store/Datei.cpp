@@ -202,6 +202,27 @@ bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
     return true;
 }
 
+std::optional<std::size_t> BinaerDatei::lesenBis(std::int64_t offset, void* ziel, std::size_t n) {
+    if (!m_datei) {
+        scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+        return std::nullopt;
+    }
+    if (!positionieren(offset, false)) return std::nullopt;
+    const std::size_t gelesen = std::fread(ziel, 1, n, m_datei);
+    if (gelesen != n) {
+        const bool fehler = std::ferror(m_datei);
+        std::clearerr(m_datei);
+        m_position = -1;
+        if (fehler) {
+            scheitern();
+            return std::nullopt;
+        }
+        return gelesen;
+    }
+    m_position = offset + static_cast<std::int64_t>(n);
+    return gelesen;
+}
+
 bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t n) {
     m_vorgang = EaFehler::Vorgang::Schreiben;
     if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});

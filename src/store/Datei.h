@@ -52,6 +52,9 @@ public:
     bool offen() const { return m_datei != nullptr; }
     // Reads exactly n bytes at the offset; on a short read the target is left unchanged.
     bool lesen(std::int64_t offset, void* ziel, std::size_t n);
+    // Reads up to n bytes at the offset straight into the target and tells how many it
+    // got (fewer only at the end of the file); nothing on an error.
+    std::optional<std::size_t> lesenBis(std::int64_t offset, void* ziel, std::size_t n);
     // Writes n bytes at the offset; writing behind the end fills the gap with zero bytes.
     bool schreiben(std::int64_t offset, const void* quelle, std::size_t n);
     std::optional<std::int64_t> groesse();

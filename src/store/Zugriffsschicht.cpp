@@ -1,5 +1,6 @@
 #include "store/Zugriffsschicht.h"
 
+#include "store/Minensuche.h"
 #include "store/Zahlen.h"
 
 #include <cstring>
@@ -150,38 +151,25 @@ bool Zugriffsschicht::mine(int modus, std::int32_t m, std::int32_t x, std::int32
     if (liest || schreibt) {
         if (!s.offen) {
             ok = false;
-        } else if (auto groesse = s.datei.groesse(); !groesse) {
+        } else if (Minenfund fund; !MineSuchen(s.datei, x, y, spieler, fund)) {
             ok = fehlgeschlagen(s.datei.fehler());
+        } else if (liest) {
+            puffer = fund.satz;
         } else {
-            const std::int64_t anzahl = *groesse / kMinenSatz;
-            std::int64_t gefunden = -1;
-            TMinenSatz satz{};
-            for (std::int64_t r = 0; r < anzahl; ++r) {
-                if (!s.datei.lesen(r * kMinenSatz, &satz, sizeof satz)) {
-                    ok = fehlgeschlagen(s.datei.fehler());
-                    break;
-                }
-                if (satz.x.get() == x && satz.y.get() == y && satz.spieler.get() == spieler) {
-                    gefunden = r;
-                    break;
-                }
+            // A match gets the amount in place; otherwise a new entry goes behind the last
+            // whole entry (over a torn tail).
+            TMinenSatz satz = fund.satz;
+            if (fund.treffer < 0) {
+                satz.x = x;
+                satz.y = y;
+                satz.spieler = spieler;
             }
-            if (ok && liest) {
-                puffer = gefunden >= 0 ? satz : TMinenSatz{};
-            } else if (ok && schreibt) {
-                if (gefunden >= 0) {
-                    satz.menge = menge;
-                } else {
-                    satz = TMinenSatz{};
-                    satz.x = x;
-                    satz.y = y;
-                    satz.menge = menge;
-                    satz.spieler = spieler;
-                }
-                const std::int64_t ziel = gefunden >= 0 ? gefunden : anzahl;
-                if (!s.datei.schreiben(ziel * kMinenSatz, &satz, sizeof satz)) ok = fehlgeschlagen(s.datei.fehler());
-                else puffer = satz;
-            }
+            satz.menge = menge;
+            const std::int64_t ziel = fund.treffer >= 0 ? fund.treffer : fund.eintraege;
+            if (!s.datei.schreiben(ziel * kMinenSatz, &satz, sizeof satz))
+                ok = fehlgeschlagen(s.datei.fehler());
+            else
+                puffer = satz;
         }
     }
     if (modus == kSchliessen || modus == kEinzelLesen || modus == kEinzelSchreiben) {

@@ -260,6 +260,27 @@ TEST_F(MinenTest, WritingAppendsThenReplacesTheAmountInPlace) {
     EXPECT_EQ(gelesen.menge.get(), 0);
 }
 
+TEST_F(MinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheEntryBoundary) {
+    std::vector<std::uint8_t> bytes(45, 0); // two whole entries and 13 bytes of a third
+    bytes[0] = 1, bytes[4] = 1, bytes[8] = 11, bytes[12] = 1;
+    bytes[16] = 2, bytes[20] = 2, bytes[24] = 22, bytes[28] = 2;
+    bytes[32] = 3, bytes[36] = 3, bytes[40] = 33, bytes[44] = 3;
+    DateiSchreiben(dir.datei("WR_MINE3.REC"), bytes);
+    TMinenSatz satz{};
+    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 2, 2, 2, 0, satz));
+    EXPECT_EQ(satz.menge.get(), 22);
+    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 3, 3, 3, 0, satz)); // the torn tail is no entry
+    EXPECT_EQ(satz.menge.get(), 0);
+    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 2, 2, 2, 5, satz)); // in place: the tail stays
+    bytes[24] = 5;
+    EXPECT_EQ(datei(), bytes);
+    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 3, 3, 3, 7, satz)); // appended over the tail
+    bytes.resize(48);
+    bytes[40] = 7;
+    bytes[44] = 3, bytes[45] = 0, bytes[46] = 0, bytes[47] = 0;
+    EXPECT_EQ(datei(), bytes);
+}
+
 TEST_F(MinenTest, LoopModesSearchWithinOneOpening) {
     TMinenSatz satz{};
     ASSERT_TRUE(daten.mine(kOeffnen, 3, 0, 0, 0, 0, satz));

@@ -1,0 +1,21 @@
+#pragma once
+// "Sonstige Objekte ändern": one record of KOMET.REC (comets, wormholes, storms,
+// trading posts, outposts ...). "Rohstoffart" lists raw materials, or for trading posts
+// and outposts the owners; its items follow "Objektart".
+
+#include "editors/Satzeditor.h"
+
+namespace quasaron::ui {
+
+class TdatSonstigeObjekteAeForm : public Satzeditor {
+    Q_OBJECT
+
+public:
+    explicit TdatSonstigeObjekteAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+private:
+    // Empties "Rohstoffart" and fills it with the items of the selected kind.
+    void rohstoffartAufbauen();
+};
+
+} // namespace quasaron::ui

@@ -1,0 +1,20 @@
+#pragma once
+// "Terrorzellen": one record of TERROR.REC, its owner chosen from the owner list
+// ("NEUTRAL", the players, "ZERSTÖRT"), where the current player is preselected.
+
+#include "editors/Satzeditor.h"
+
+namespace quasaron::ui {
+
+class TdatTerrorZellenAeForm : public Satzeditor {
+    Q_OBJECT
+
+public:
+    explicit TdatTerrorZellenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+protected:
+    // The position of the selected owner item.
+    std::int32_t spielerdatenNummer() const override;
+};
+
+} // namespace quasaron::ui
