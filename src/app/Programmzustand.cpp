@@ -7,7 +7,10 @@ namespace quasaron {
 Programmzustand::Programmzustand(const std::string& programmDatei, Einstellungen e)
     : ProgrammVerzeichnis(VerzeichnisVon(programmDatei)),
       EinstellungsVerzeichnis(ProgrammVerzeichnis + "SETTINGS" + kTrenner) {
-    if (e == Einstellungen::Anlegen) VerzeichnisAnlegen(EinstellungsVerzeichnis); // failure (also: exists) is ignored
+    if (e == Einstellungen::Anlegen) {
+        VerzeichnisAnlegen(EinstellungsVerzeichnis); // failure (also: exists) is ignored
+        versionsregister().restEntfernen();          // left by a killed removal
+    }
 }
 
 std::string Programmzustand::versionsText() const {

@@ -17,7 +17,8 @@ public:
     enum class Einstellungen { Anlegen, NichtAnlegen };
 
     // programmDatei: full path of the running program file (file-system bytes). The
-    // program creates its settings directory; tools that only read leave it alone.
+    // program creates its settings directory and removes a QuasaronDB.TMP left there by
+    // a killed removal; tools that only read leave it alone.
     explicit Programmzustand(const std::string& programmDatei, Einstellungen e = Einstellungen::Anlegen);
     Programmzustand(const Programmzustand&) = delete;
     Programmzustand& operator=(const Programmzustand&) = delete;

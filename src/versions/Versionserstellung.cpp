@@ -6,6 +6,7 @@
 #include "versions/Satzschreiber.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -128,17 +129,49 @@ std::optional<std::uint64_t> Versionserstellung::freieBytes() const {
     return FreierPlatz(m_verzeichnis);
 }
 
-Versionserstellung::Pruefung Versionserstellung::pruefen() const {
-    if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
-    // Record numbers are 32-bit: a file must not hold more records than that reaches.
+Versionserstellung::Pruefung Versionserstellung::satzzahlenPruefen(const TSpieldaten& zaehler) {
     for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
-        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), m_spieldaten) >
+        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), zaehler) >
             static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             return Pruefung::ZuVieleSaetze;
     }
-    const auto frei = freieBytes();
-    if (frei && benoetigteBytes() > *frei) return Pruefung::ZuWenigPlatz;
     return Pruefung::Ok;
+}
+
+Versionserstellung::Pruefung Versionserstellung::platzPruefen(const std::string& verzeichnis,
+                                                              std::uint64_t benoetigt) {
+    const auto frei = FreierPlatz(verzeichnis);
+    return frei && benoetigt > *frei ? Pruefung::ZuWenigPlatz : Pruefung::Ok;
+}
+
+std::string Versionserstellung::pruefungsText(Pruefung p, std::uint64_t benoetigt,
+                                              std::optional<std::uint64_t> frei) {
+    const auto mb = [](std::uint64_t bytes) {
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+        std::string text = puffer;
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text + " MB";
+    };
+    switch (p) {
+    case Pruefung::Ok:
+        return {};
+    case Pruefung::VerzeichnisZuLang:
+        return "Der Verzeichnisname ist zu lang.\rEr darf höchstens " +
+               ZahlText(static_cast<std::int64_t>(kVerzeichnisMax)) + " Zeichen haben.";
+    case Pruefung::ZuVieleSaetze:
+        return "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen.";
+    case Pruefung::ZuWenigPlatz:
+        return "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: " + mb(benoetigt) +
+               ", frei: " + mb(frei.value_or(0)) + ".";
+    }
+    return {};
+}
+
+Versionserstellung::Pruefung Versionserstellung::pruefen() const {
+    if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
+    if (const Pruefung p = satzzahlenPruefen(m_spieldaten); p != Pruefung::Ok) return p;
+    return platzPruefen(m_verzeichnis, benoetigteBytes());
 }
 
 Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
