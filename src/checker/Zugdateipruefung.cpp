@@ -4,9 +4,7 @@
 #include "store/Datei.h"
 #include "store/Zahlen.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <unordered_set>
 
 namespace quasaron {
