@@ -60,18 +60,6 @@ std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) 
     return groessen;
 }
 
-// MUELL + m + ".REC" with 1 <= m <= g: the file number, else 0.
-std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
-    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
-        return 0;
-    const std::string ziffern = name.substr(5, name.size() - 9);
-    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
-        ziffern.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    const long long m = std::stoll(ziffern);
-    return m <= g ? static_cast<std::int32_t>(m) : 0;
-}
-
 } // namespace
 
 Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsangaben& angaben)
@@ -88,6 +76,17 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
                           &m_spieldaten.Konstruktionsanzahl};
     for (int i = 0; i < 7; ++i)
         *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)], Hexpraefix::DollarOder0x);
+}
+
+std::int32_t Versionserstellung::muellNummer(const std::string& name, std::int32_t g) {
+    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
+        return 0;
+    const std::string ziffern = name.substr(5, name.size() - 9);
+    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
+        ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long long m = std::stoll(ziffern);
+    return m <= g ? static_cast<std::int32_t>(m) : 0;
 }
 
 std::uint64_t Versionserstellung::benoetigteBytes() const {
@@ -113,7 +112,7 @@ std::uint64_t Versionserstellung::benoetigteBytes() const {
             static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
         std::uint64_t fehlend = Mal(static_cast<std::uint64_t>(g), muell);
         for (const auto& [name, n] : vorhanden)
-            if (MuellNummer(name, g) > 0) fehlend -= std::min(n, muell);
+            if (muellNummer(name, g) > 0) fehlend -= std::min(n, muell);
         summe = Plus(summe, fehlend);
     }
     // The troop-type files are written anew.

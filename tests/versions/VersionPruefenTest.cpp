@@ -200,6 +200,8 @@ TEST_F(VersionPruefenTest, DamagedGameDataIsRefusedBeforeAnythingIsWritten) {
     const Fall faelle[] = {
         // A billion players: the files need far more than any disk holds.
         {1000000000, 2, 1, 1, "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: "},
+        // A billion galaxies: as many space-junk files, refused before they are counted one by one.
+        {1, 1000000000, 1, 1, "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: "},
         // More planet records than 32-bit record numbers reach.
         {2, 2, 50000, 50000,
          "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen."},
