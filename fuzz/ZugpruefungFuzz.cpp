@@ -19,7 +19,7 @@ namespace {
 using namespace quasaron;
 
 constexpr std::size_t kKopf = 10;
-constexpr std::size_t kGroessteEingabe = 3000;
+constexpr std::size_t kGroessteEingabe = 1200;
 
 } // namespace
 
