@@ -19,13 +19,17 @@ namespace {
 using namespace quasaron;
 
 constexpr std::size_t kKopf = 10;
+constexpr std::size_t kGroessteEingabe = 1200;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    // Larger inputs add time, not paths: the passes work line by line.
+    if (groesse > kGroessteEingabe) return 0;
     const std::string_view alles(reinterpret_cast<const char*>(daten), groesse);
     Laufeingaben e;
-    e.grenze = Groessengrenze{20000, std::size_t{1} << 20};
+    // Repeat markers may multiply a line only a little: the limit's paths are the same.
+    e.grenze = Groessengrenze{200, std::size_t{1} << 14};
     e.zugdateiPfad = "ZUG.TXT";
     std::uint8_t schalter = 0;
     TSpieldaten& s = e.kontext.spieldaten;

@@ -35,6 +35,7 @@ Programmzustand::Programmzustand(const std::string& programmDatei, Einstellungen
     } else {
         VerzeichnisAnlegen(EinstellungsVerzeichnis); // failure (also: exists) is ignored
     }
+    versionsregister().restEntfernen(); // left by a killed removal
 }
 
 std::string Programmzustand::programmVersion() {

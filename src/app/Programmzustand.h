@@ -25,7 +25,8 @@ public:
     // programmDatei: full path of the running program file (file-system bytes). The
     // settings live in SETTINGS beside the program when the program's folder can be
     // written, else in benutzerDaten, the user's data folder (empty: always beside the
-    // program). The program creates its settings directory; tools that only read leave it alone.
+    // program). The program creates its settings directory and removes a QuasaronDB.TMP
+    // left there by a killed removal; tools that only read leave it alone.
     explicit Programmzustand(const std::string& programmDatei, Einstellungen e = Einstellungen::Anlegen,
                              const std::string& benutzerDaten = {});
     Programmzustand(const Programmzustand&) = delete;

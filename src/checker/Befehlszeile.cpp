@@ -2,6 +2,8 @@
 
 #include "store/Zahlen.h"
 
+#include <algorithm>
+
 namespace quasaron {
 
 namespace {
@@ -39,6 +41,7 @@ std::string_view ParameterFeld(std::string_view zeile, int k) {
 
 Parameterfelder::Parameterfelder(std::string zeile) : m_zeile(std::move(zeile)) {
     const Parametertext p = Parameter(m_zeile);
+    m_felder.reserve(8); // most commands have fewer fields
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < p.grenze; ++i) {
         if (i == p.text.size() || p.text[i] == ',') {
@@ -62,6 +65,7 @@ Zahlwert NumerischerWert(std::string_view feld) {
 
 std::vector<std::string> ZeilenTeilen(std::string_view inhalt) {
     std::vector<std::string> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) + 1);
     std::size_t anfang = 0;
     std::size_t i = 0;
     while (i < inhalt.size()) {

@@ -192,6 +192,7 @@ bool ZeileFehlerhaft(std::string_view zeile, const Pruefkontext& kontext) {
 
 Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext) {
     Befunde b;
+    b.reserve(16); // the fixed lines
     const auto anhaengen = [&b](Befunde&& weitere) {
         for (Befund& x : weitere)
             b.push_back(std::move(x));

@@ -16,7 +16,9 @@ namespace {
 
 class Lauf {
 public:
-    Lauf(const Laufeingaben& e, const Zurueckschreiben& z) : m_e(e), m_zurueck(z) {}
+    Lauf(const Laufeingaben& e, const Zurueckschreiben& z) : m_e(e), m_zurueck(z) {
+        m_r.befunde.reserve(64); // the fixed lines of a run and a few findings
+    }
 
     Laufergebnis ausfuehren() {
         melden(Befund::Art::Titel);
@@ -37,7 +39,9 @@ public:
         }
         melden(Befund::Art::Leerzeile);
 
-        for (Befund& b : LogischePruefung(m_e.zugdatei ? &zeilen : nullptr, m_e.kontext))
+        Befunde logik = LogischePruefung(m_e.zugdatei ? &zeilen : nullptr, m_e.kontext);
+        m_r.befunde.reserve(m_r.befunde.size() + logik.size() + 1);
+        for (Befund& b : logik)
             m_r.befunde.push_back(std::move(b));
         melden(Befund::Art::Ende);
         return std::move(m_r);

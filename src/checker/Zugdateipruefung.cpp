@@ -4,9 +4,7 @@
 #include "store/Konstruktionsnamen.h"
 #include "store/Zahlen.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <unordered_set>
 
 namespace quasaron {
@@ -22,40 +20,24 @@ std::optional<std::string> DateiInhalt(const std::string& pfad) {
     return inhalt;
 }
 
-Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // A link stays a link: its target is replaced.
-    std::string ziel = pfad;
-    if (fs::is_symlink(fs::path(pfad), ec)) {
-        const fs::path echt = fs::canonical(fs::path(pfad), ec);
-        if (!ec) ziel = echt.string();
-    }
-
-    std::string temp;
-    for (int n = 1; n <= 1000 && temp.empty(); ++n) {
-        const std::string kandidat = ziel + "." + ZahlText(n) + ".tmp";
-        if (!fs::exists(fs::path(kandidat), ec)) temp = kandidat;
-    }
-    if (temp.empty()) return EaFehler{ziel, "Keine temporäre Datei möglich"};
-
+Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad) {
+    if (!DateiExistiert(pfad)) return std::optional<std::string>(); // also a directory or a device
     BinaerDatei datei;
-    const bool ok = datei.oeffnen(temp, BinaerDatei::Art::Neu) &&
-                    (inhalt.empty() || datei.schreiben(0, inhalt.data(), inhalt.size())) &&
-                    datei.synchronisieren() && datei.schliessen();
-    if (!ok) {
-        EaFehler fehler = datei.fehler();
-        datei.schliessen();
-        DateiLoeschen(temp);
-        return fehler;
-    }
-    // The new file takes the permissions of the old one.
-    const auto rechte = fs::status(fs::path(ziel), ec).permissions();
-    if (!ec) fs::permissions(fs::path(temp), rechte, ec);
+    if (!datei.oeffnen(pfad, BinaerDatei::Art::NurLesen)) return std::optional<std::string>();
+    const auto groesse = datei.groesse();
+    if (!groesse) return std::optional<std::string>();
+    if (*groesse > kZugdateiHoechstens)
+        return EaFehler{pfad, "Die Zugdatei ist zu groß: " + ZahlText(*groesse) +
+                                  " Bytes. Geprüft werden Zugdateien bis " +
+                                  ZahlText(kZugdateiHoechstens >> 20) + " MB (" +
+                                  ZahlText(kZugdateiHoechstens) + " Bytes)."};
+    std::string inhalt(static_cast<std::size_t>(*groesse), '\0');
+    if (!inhalt.empty() && !datei.lesen(0, inhalt.data(), inhalt.size())) return std::optional<std::string>();
+    return std::optional<std::string>(std::move(inhalt));
+}
 
-    Ergebnis<void> ersetzt = DateiErsetzen(temp, ziel);
-    if (!ersetzt) DateiLoeschen(temp);
-    return ersetzt;
+Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt) {
+    return InhaltErsetzen(pfad, inhalt);
 }
 
 std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
@@ -84,7 +66,13 @@ Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstel
                              Zugriffsschicht& daten, const TVersionSatz& version,
                              const TSpieldaten& spieldaten) {
     Laufeingaben e;
-    e.zugdatei = DateiInhalt(pfad);
+    auto zug = ZugdateiLesen(pfad);
+    if (!zug) {
+        Laufergebnis r;
+        r.fehler = zug.fehler();
+        return r;
+    }
+    e.zugdatei = std::move(zug.wert());
     e.syntaxDef = DateiInhalt(einstellungsVerzeichnis + kSyntaxDatei);
     e.kontext.spieldaten = spieldaten;
     e.kontext.istKonstruktion = Konstruktionssuche(daten, version.SpielerNr, spieldaten.Konstruktionsanzahl);

@@ -22,8 +22,15 @@ inline constexpr const char* kSyntaxDatei = "SYNTAX.DEF";
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<std::string> DateiInhalt(const std::string& pfad);
 
-// Writes the content to a new file in the same directory, flushes it to the device
-// and puts it in the place of the turn file. On failure the turn file is unchanged.
+// Turn files are a few KB; larger ones are refused before they are read.
+inline constexpr std::int64_t kZugdateiHoechstens = std::int64_t{4} << 20;
+
+// The turn file's bytes; nothing when it cannot be opened or read; an error, without
+// reading, when it is larger than kZugdateiHoechstens.
+Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad);
+
+// Puts the new content in the place of the turn file's (InhaltErsetzen). A turn file
+// that cannot be written, and any failure, leave it as it was.
 Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt);
 
 // Looks names up among the constructions 1 to anzahl of the player in KONST.REC,

@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
         return Abbruch("Die Spieldaten " + spieldatenPfad + " können nicht gelesen werden.");
     std::memcpy(&zustand.AktSpieldaten, spieldaten->data(), sizeof(TSpieldaten));
 
-    if (!DateiInhalt(zugdatei)) return Abbruch("Die Zugdatei " + zugdatei + " kann nicht gelesen werden.");
+    const auto zug = ZugdateiLesen(zugdatei);
+    if (!zug) return Abbruch(zug.fehler().meldung());
+    if (!zug.wert()) return Abbruch("Die Zugdatei " + zugdatei + " kann nicht gelesen werden.");
 
     const Laufergebnis ergebnis = ZugdateiPruefen(zugdatei, zustand.EinstellungsVerzeichnis, zustand.daten(),
                                                   zustand.AktVersion, zustand.AktSpieldaten);

@@ -1,28 +1,23 @@
 #include "evaluations/Auswertungsdatei.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include "store/Datei.h"
 
 namespace quasaron {
 
 std::optional<Ergebnis<std::string>> AuswertungLesen(const std::string& pfad) {
-    std::FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) return std::nullopt;
+    // Only a regular file opens: a pipe would block, a device never end.
+    BinaerDatei datei;
+    if (!datei.oeffnen(pfad, BinaerDatei::Art::NurLesen)) return std::nullopt;
     std::string inhalt;
-    std::error_code ec;
-    const auto groesse = std::filesystem::file_size(std::filesystem::path(pfad), ec);
-    if (!ec) inhalt.reserve(static_cast<std::size_t>(groesse));
+    // Read to the end rather than to the size: some files report none.
     char puffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
-        inhalt.append(puffer, n);
-    if (std::ferror(f)) {
-        const EaFehler fehler = SystemFehler(pfad);
-        std::fclose(f);
-        return Ergebnis<std::string>(fehler);
+    for (;;) {
+        const auto n = datei.lesenBis(static_cast<std::int64_t>(inhalt.size()), puffer, sizeof puffer);
+        if (!n) return Ergebnis<std::string>(datei.fehler());
+        if (*n == 0) break;
+        inhalt.append(puffer, *n);
     }
-    std::fclose(f);
+    datei.schliessen();
     return Ergebnis<std::string>(std::move(inhalt));
 }
 

@@ -11,6 +11,8 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,6 +54,72 @@ std::size_t Schreibe(const void* quelle, std::size_t n, std::FILE* f) {
 }
 
 std::filesystem::path FsPfad(const std::string& pfad) { return std::filesystem::path(pfad); }
+
+EaFehler KeineDatei(std::string pfad) {
+    return EaFehler{std::move(pfad), "Keine gewöhnliche Datei"};
+}
+
+#ifndef _WIN32
+// Opens a regular file for reading without blocking on a pipe or a device.
+int NurLesenOeffnen(const std::string& pfad, bool& keineDatei) {
+    keineDatei = false;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = errno;
+        keineDatei = true;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool AllesSchreiben(int fd, std::string_view inhalt, off_t ab) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben,
+                                   ab + static_cast<off_t>(geschrieben));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The new content is complete in memory: room is taken first, so a full disk fails
+// before a byte of the file changes; then write, cut and flush.
+Ergebnis<void> AnOrtUndStelle(int fd, std::int64_t alteGroesse, std::string_view inhalt,
+                              const std::string& ziel) {
+    const auto neu = static_cast<std::int64_t>(inhalt.size());
+    if (neu > alteGroesse) {
+        const int r =
+            ::posix_fallocate(fd, static_cast<off_t>(alteGroesse), static_cast<off_t>(neu - alteGroesse));
+        if (r != 0 && r != EOPNOTSUPP && r != EINVAL) {
+            ::ftruncate(fd, static_cast<off_t>(alteGroesse));
+            ::close(fd);
+            return SystemFehler(ziel, r);
+        }
+    }
+    if (!AllesSchreiben(fd, inhalt, 0) || ::ftruncate(fd, static_cast<off_t>(neu)) != 0 || ::fsync(fd) != 0) {
+        const EaFehler f = SystemFehler(ziel);
+        ::close(fd);
+        return f;
+    }
+    if (::close(fd) != 0) return SystemFehler(ziel);
+    return {};
+}
+
+// The directory takes no new file: rewrite in place instead.
+bool KeinPlatzFuerNeueDatei(int fehler) {
+    return fehler == EACCES || fehler == EPERM || fehler == EROFS || fehler == EEXIST;
+}
+#endif
 
 } // namespace
 
@@ -96,6 +164,88 @@ Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel)
     }
 #endif
     return {};
+}
+
+bool RestEntfernen(const std::string& pfad) {
+#ifdef _WIN32
+    if (DeleteFileA(pfad.c_str())) return true;
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
+#else
+    return ::unlink(pfad.c_str()) == 0 || errno == ENOENT;
+#endif
+}
+
+std::string TempName(const std::string& pfad) {
+    return pfad + ".tmp";
+}
+
+Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A link stays a link: its target is replaced.
+    std::string ziel = pfad;
+    if (fs::is_symlink(FsPfad(pfad), ec)) {
+        const fs::path echt = fs::canonical(FsPfad(pfad), ec);
+        if (!ec) ziel = echt.string();
+    }
+    const std::string temp = TempName(ziel);
+#ifdef _WIN32
+    if (_access(ziel.c_str(), 2) != 0) return SystemFehler(ziel);
+    if (!RestEntfernen(temp)) return SystemFehler(temp, static_cast<int>(GetLastError()));
+    BinaerDatei datei;
+    const bool ok = datei.oeffnen(temp, BinaerDatei::Art::Exklusiv) &&
+                    (inhalt.empty() || datei.schreiben(0, inhalt.data(), inhalt.size())) &&
+                    datei.synchronisieren() && datei.schliessen();
+    if (!ok) {
+        EaFehler f = datei.fehler();
+        datei.schliessen();
+        DateiLoeschen(temp);
+        return f;
+    }
+    auto ersetzt = DateiErsetzen(temp, ziel);
+    if (!ersetzt) DateiLoeschen(temp);
+    return ersetzt;
+#else
+    // The file itself must take writes; the directory allowing a rename is not enough.
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return SystemFehler(ziel);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const EaFehler f = S_ISREG(st.st_mode) || st.st_mode == 0 ? SystemFehler(ziel) : KeineDatei(ziel);
+        ::close(fd);
+        return f;
+    }
+    const std::int64_t alteGroesse = static_cast<std::int64_t>(st.st_size);
+    // Renaming over a file with several names would split them.
+    if (st.st_nlink > 1) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+
+    if (!RestEntfernen(temp)) {
+        const int e = errno;
+        if (KeinPlatzFuerNeueDatei(e)) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+        ::close(fd);
+        return SystemFehler(temp, e);
+    }
+    const int tfd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (tfd < 0) {
+        const int e = errno;
+        if (KeinPlatzFuerNeueDatei(e)) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+        ::close(fd);
+        return SystemFehler(temp, e);
+    }
+    ::close(fd);
+    // The new file takes the permissions of the old one.
+    const bool ok =
+        AllesSchreiben(tfd, inhalt, 0) && ::fchmod(tfd, st.st_mode & 07777) == 0 && ::fsync(tfd) == 0;
+    const int e = errno;
+    if (::close(tfd) != 0 || !ok) {
+        const EaFehler f = SystemFehler(ziel, ok ? errno : e);
+        ::unlink(temp.c_str());
+        return f;
+    }
+    auto ersetzt = DateiErsetzen(temp, ziel);
+    if (!ersetzt) ::unlink(temp.c_str());
+    return ersetzt;
+#endif
 }
 
 std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis) {
@@ -155,8 +305,27 @@ bool BinaerDatei::oeffnen(const std::string& pfad, Art art) {
     case Art::Neu:
         m_datei = std::fopen(pfad.c_str(), "w+b");
         break;
-    case Art::NurLesen:
+    case Art::NurLesen: {
+#ifdef _WIN32
+        std::error_code ec;
+        if (std::filesystem::exists(FsPfad(pfad), ec) && !std::filesystem::is_regular_file(FsPfad(pfad), ec))
+            return scheitern(KeineDatei(pfad));
         m_datei = std::fopen(pfad.c_str(), "rb");
+#else
+        bool keineDatei = false;
+        const int fd = NurLesenOeffnen(pfad, keineDatei);
+        if (fd < 0) return keineDatei ? scheitern(KeineDatei(pfad)) : scheitern();
+        m_datei = ::fdopen(fd, "rb");
+        if (!m_datei) {
+            const int e = errno;
+            ::close(fd);
+            return scheitern(SystemFehler(pfad, e));
+        }
+#endif
+        break;
+    }
+    case Art::Exklusiv:
+        m_datei = std::fopen(pfad.c_str(), "w+bx");
         break;
     }
     if (!m_datei) return scheitern();

@@ -30,6 +30,19 @@ bool VerzeichnisAnlegen(const std::string& pfad);
 bool DateiLoeschen(const std::string& pfad);
 // Puts quelle in the place of ziel in one step (ziel may exist).
 Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel);
+// Removes a leftover under a fixed temporary name without opening it, so a link
+// planted there redirects nothing. True when nothing is left under the name.
+bool RestEntfernen(const std::string& pfad);
+// The fixed temporary name beside a file that InhaltErsetzen uses.
+std::string TempName(const std::string& pfad);
+// Replaces the content of an existing regular file (a symbolic link: of its target).
+// A file that cannot be opened for writing stays as it is and gives the system's
+// error. The new content goes to TempName (a leftover removed first, the new one
+// created exclusively), is flushed and renamed over the file; a file with more than
+// one link, or in a directory that takes no new file, is rewritten in place instead
+// (written, truncated, flushed). On failure the file is unchanged, except when an
+// in-place write itself fails.
+Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt);
 // Free bytes on the file system that holds the directory, if it can be told.
 std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis);
 
@@ -38,7 +51,8 @@ public:
     enum class Art {
         LesenSchreiben, // open an existing file without change, or create it empty
         Neu,            // create anew (an existing file is emptied)
-        NurLesen,       // existing file, read only
+        NurLesen,       // existing regular file, read only (pipes and devices are refused)
+        Exklusiv,       // create a new file; fails when the name exists, also as a link
     };
 
     BinaerDatei() = default;

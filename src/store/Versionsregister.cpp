@@ -17,6 +17,10 @@ Versionsregister::Versionsregister(std::string einstellungsVerzeichnis)
 
 bool Versionsregister::existiert() const { return DateiExistiert(pfad()); }
 
+bool Versionsregister::restEntfernen() const {
+    return RestEntfernen(m_verzeichnis + kTempname);
+}
+
 Ergebnis<std::vector<TVersionSatz>> Versionsregister::alleLesen() const {
     BinaerDatei datei;
     if (!datei.oeffnen(pfad(), BinaerDatei::Art::NurLesen)) return datei.fehler();
@@ -57,8 +61,10 @@ Ergebnis<void> Versionsregister::anhaengen(const TVersionSatz& satz) {
 
 Ergebnis<void> Versionsregister::ersetzen(const std::vector<TVersionSatz>& saetze) const {
     const std::string temp = m_verzeichnis + kTempname;
+    // A leftover of a killed removal goes unopened; the new file is created exclusively.
+    if (!RestEntfernen(temp)) return SystemFehler(temp);
     BinaerDatei datei;
-    if (!datei.oeffnen(temp, BinaerDatei::Art::Neu)) return datei.fehler();
+    if (!datei.oeffnen(temp, BinaerDatei::Art::Exklusiv)) return datei.fehler();
     if ((!saetze.empty() && !datei.schreiben(0, saetze.data(), saetze.size() * sizeof(TVersionSatz))) ||
         !datei.synchronisieren() || !datei.schliessen()) {
         const EaFehler f = datei.fehler();

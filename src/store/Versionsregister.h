@@ -20,6 +20,8 @@ public:
 
     std::string pfad() const { return m_verzeichnis + kDateiname; }
     bool existiert() const;
+    // Removes a QuasaronDB.TMP left by a killed removal, without opening it.
+    bool restEntfernen() const;
 
     // Every complete record in file order; empty when the file cannot be opened.
     // A torn last record (file length not a multiple of 292) is left out.

@@ -104,6 +104,33 @@ Ergebnis<void> Satzschreiber::fehler(const std::string& datei) {
     return f;
 }
 
+template <typename F> bool Satzschreiber::durchlaufen(Datei d, std::int32_t m, F&& schreibe) const {
+    const Schleifen s = schleifen(d, m_zaehler);
+    const bool muell = d == Datei::MUELL;
+    bool ok = true;
+    switch (s.tiefe) {
+    case 0:
+        ok = schreibe(Index{});
+        break;
+    case 1:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            ok = schreibe(Index{a, 0, 0});
+        break;
+    case 2:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
+                ok = schreibe(muell ? Index{m, a, b} : Index{a, b, 0});
+        break;
+    default:
+        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
+            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
+                for (std::int32_t c = 1; ok && c <= s.grenze[2]; ++c)
+                    ok = schreibe(Index{a, b, c});
+        break;
+    }
+    return ok;
+}
+
 Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
     const std::string name = Zugriffsschicht::dateiName(d, m);
     const std::size_t groesse = static_cast<std::size_t>(Zugriffsschicht::info(d).satzgroesse);
@@ -112,30 +139,8 @@ Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
         m_daten.schliessen(d);
         return fehler(name);
     }
-    const Schleifen s = schleifen(d, m_zaehler);
-    const bool muell = d == Datei::MUELL;
-    bool ok = true;
-    const auto schreibe = [&](Index idx) { ok = m_daten.zugriff(d, kSchreiben, idx, satz, groesse); };
-    switch (s.tiefe) {
-    case 0:
-        schreibe(Index{});
-        break;
-    case 1:
-        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
-            schreibe(Index{a, 0, 0});
-        break;
-    case 2:
-        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
-            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
-                schreibe(muell ? Index{m, a, b} : Index{a, b, 0});
-        break;
-    default:
-        for (std::int32_t a = 1; ok && a <= s.grenze[0]; ++a)
-            for (std::int32_t b = 1; ok && b <= s.grenze[1]; ++b)
-                for (std::int32_t c = 1; ok && c <= s.grenze[2]; ++c)
-                    schreibe(Index{a, b, c});
-        break;
-    }
+    const bool ok =
+        durchlaufen(d, m, [&](Index idx) { return m_daten.zugriff(d, kSchreiben, idx, satz, groesse); });
     if (!ok) {
         const Ergebnis<void> f = fehler(name);
         m_daten.schliessen(d);
@@ -144,6 +149,39 @@ Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
     // Buffered writes that failed (a full disk) show here.
     if (!m_daten.schliessen(d)) return fehler(name);
     return {};
+}
+
+template <typename F> Ergebnis<void> Satzschreiber::ganzSchreiben(const std::string& name, F&& inhalt) {
+    const std::string ziel = m_daten.pfad(name);
+    const std::string temp = TempName(ziel);
+    if (!RestEntfernen(temp)) return SystemFehler(temp);
+    BinaerDatei datei;
+    if (!datei.oeffnen(temp, BinaerDatei::Art::Exklusiv)) return datei.fehler();
+    if (!inhalt(datei) || !datei.synchronisieren() || !datei.schliessen()) {
+        EaFehler f = datei.fehler();
+        datei.schliessen();
+        DateiLoeschen(temp);
+        return f;
+    }
+    auto ersetzt = DateiErsetzen(temp, ziel);
+    if (!ersetzt) DateiLoeschen(temp);
+    return ersetzt;
+}
+
+Ergebnis<void> Satzschreiber::dateiGanz(Datei d, std::int32_t m) {
+    const auto groesse = static_cast<std::int64_t>(Zugriffsschicht::info(d).satzgroesse);
+    // The records at the numbers of the access layer, in the loops of its write mode.
+    return ganzSchreiben(Zugriffsschicht::dateiName(d, m), [&](BinaerDatei& datei) {
+        return durchlaufen(d, m, [&](Index idx) {
+            const std::int64_t nr = Zugriffsschicht::satzNummer(d, m_zaehler, idx);
+            return datei.schreiben(nr * groesse, kNullen, static_cast<std::size_t>(groesse));
+        });
+    });
+}
+
+Ergebnis<void> Satzschreiber::truppentypenGanz(int nr) {
+    return ganzSchreiben(truppentypDatei(nr),
+                         [&](BinaerDatei& datei) { return truppentypenSchreiben(datei, nr); });
 }
 
 Ergebnis<void> Satzschreiber::einzelsatz(Datei d, std::int32_t n) {
@@ -157,21 +195,25 @@ Ergebnis<void> Satzschreiber::truppentypen(int nr) {
     const std::string pfad = m_daten.pfad(truppentypDatei(nr));
     BinaerDatei datei;
     if (!datei.oeffnen(pfad, BinaerDatei::Art::Neu)) return datei.fehler();
+    if (!truppentypenSchreiben(datei, nr)) {
+        const EaFehler f = datei.fehler();
+        datei.schliessen();
+        return f;
+    }
+    if (!datei.schliessen()) return datei.fehler();
+    return {};
+}
+
+bool Satzschreiber::truppentypenSchreiben(BinaerDatei& datei, int nr) const {
     unsigned char satz[kTruppentypSatz] = {};
     const char* name = truppentypName(nr);
     const std::size_t laenge = std::strlen(name);
     satz[0] = static_cast<unsigned char>(laenge);
     std::memcpy(satz + 1, name, laenge);
     const std::int32_t n = Anzahl(m_zaehler.Spieleranzahl);
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (!datei.schreiben(static_cast<std::int64_t>(i) * kTruppentypSatz, satz, sizeof satz)) {
-            const EaFehler f = datei.fehler();
-            datei.schliessen();
-            return f;
-        }
-    }
-    if (!datei.schliessen()) return datei.fehler();
-    return {};
+    for (std::int32_t i = 0; i < n; ++i)
+        if (!datei.schreiben(static_cast<std::int64_t>(i) * kTruppentypSatz, satz, sizeof satz)) return false;
+    return true;
 }
 
 } // namespace quasaron

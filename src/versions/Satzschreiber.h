@@ -4,6 +4,7 @@
 // Record files go through the access layer (open, write each record, close); the
 // troop-type files are written directly.
 
+#include "store/Datei.h"
 #include "store/Ergebnis.h"
 #include "store/TSpieldaten.h"
 #include "store/Zugriffsschicht.h"
@@ -29,6 +30,12 @@ public:
     // TRUPTYP<nr>.REC created anew with N records holding the troop-type name.
     Ergebnis<void> truppentypen(int nr);
 
+    // For files that are missing: the same records written to TempName of the file (a
+    // leftover removed unopened, the new one created exclusively), flushed and renamed
+    // into place, so that the file exists only whole. A failure leaves no file.
+    Ergebnis<void> dateiGanz(Datei d, std::int32_t m = 0);
+    Ergebnis<void> truppentypenGanz(int nr);
+
     // How many records the loops of a file write (0 for counts of 0 or less).
     static std::uint64_t satzAnzahl(Datei d, const TSpieldaten& zaehler);
     static std::string truppentypDatei(int nr);
@@ -41,7 +48,12 @@ private:
         std::array<std::int32_t, 3> grenze;
     };
     static Schleifen schleifen(Datei d, const TSpieldaten& z);
+    // Runs the file's loops while schreibe(index) returns true; false when one failed.
+    template <typename F> bool durchlaufen(Datei d, std::int32_t m, F&& schreibe) const;
+    // Writes the file under its temporary name with inhalt(datei), then renames it.
+    template <typename F> Ergebnis<void> ganzSchreiben(const std::string& name, F&& inhalt);
     Ergebnis<void> fehler(const std::string& datei);
+    bool truppentypenSchreiben(BinaerDatei& datei, int nr) const;
 
     Zugriffsschicht& m_daten;
     const TSpieldaten& m_zaehler;

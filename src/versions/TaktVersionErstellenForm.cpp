@@ -31,11 +31,6 @@ constexpr const char* kLabels[TaktVersionErstellenForm::kFelder] = {
 
 constexpr const char* kTitel = "Version erstellen";
 
-QString MB(std::uint64_t bytes) {
-    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1).replace('.', ',') +
-           QStringLiteral(" MB");
-}
-
 } // namespace
 
 TaktVersionErstellenForm::TaktVersionErstellenForm(TsysMainForm& haupt, QWidget* eltern)
@@ -134,28 +129,11 @@ void TaktVersionErstellenForm::StartClick() {
 
     Versionserstellung erstellung(m_haupt.zustand(), angaben);
     const QString titel = QString::fromUtf8(kTitel);
-    switch (erstellung.pruefen()) {
-    case Versionserstellung::Pruefung::Ok:
-        break;
-    case Versionserstellung::Pruefung::VerzeichnisZuLang:
-        dialoge.meldung(
-            this, titel,
-            QString::fromUtf8("Der Verzeichnisname ist zu lang.\rEr darf höchstens %1 Zeichen haben.")
-                .arg(Versionserstellung::kVerzeichnisMax),
-            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
-        return;
-    case Versionserstellung::Pruefung::ZuVieleSaetze:
+    if (const auto pruefung = erstellung.pruefen(); pruefung != Versionserstellung::Pruefung::Ok) {
         dialoge.meldung(this, titel,
-                        QString::fromUtf8("Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei "
-                                          "nicht aufnehmen."),
+                        QString::fromStdString(Versionserstellung::pruefungsText(
+                            pruefung, erstellung.benoetigteBytes(), erstellung.freieBytes())),
                         DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
-        return;
-    case Versionserstellung::Pruefung::ZuWenigPlatz:
-        dialoge.meldung(
-            this, titel,
-            QString::fromUtf8("Auf dem Datenträger ist nicht genug Platz.\rBenötigt: %1, frei: %2.")
-                .arg(MB(erstellung.benoetigteBytes()), MB(erstellung.freieBytes().value_or(0))),
-            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
         return;
     }
 

@@ -3,6 +3,12 @@
 #include "store/Datei.h"
 #include "store/Zugriffsschicht.h"
 #include "versions/Satzschreiber.h"
+#include "versions/Versionserstellung.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <system_error>
 
 namespace quasaron {
 
@@ -70,26 +76,84 @@ Ergebnis<void> DatenUmstellen(Programmzustand& z, TVersionSatz& satz) {
     }
     z.AktSpieldaten = spieldaten;
 
-    Satzschreiber schreiber(daten, z.AktSpieldaten);
+    // The missing files of the steps that run, in their order.
+    struct Neu {
+        Datei datei;
+        std::int32_t m = 0;
+        int truppentyp = 0; // 1 … 5 for TRUPTYP<n>.REC
+    };
+    std::vector<Neu> neu;
+    bool muell = false;
     const auto fehlt = [&](const std::string& name) { return !DateiExistiert(daten.pfad(name)); };
     const auto& schritte = Schritte();
     for (int nr : Umstellungsschritte(satz)) {
         const Umstellungsschritt& s = schritte[static_cast<std::size_t>(nr - 1)];
-        for (Datei d : s.dateien) {
-            if (fehlt(Zugriffsschicht::dateiName(d)))
-                if (auto r = schreiber.datei(d); !r) return r;
-        }
+        for (Datei d : s.dateien)
+            if (fehlt(Zugriffsschicht::dateiName(d))) neu.push_back({d});
         if (s.truppentypen) {
             for (int t = 1; t <= Satzschreiber::kTruppentypen; ++t)
-                if (fehlt(Satzschreiber::truppentypDatei(t)))
-                    if (auto r = schreiber.truppentypen(t); !r) return r;
+                if (fehlt(Satzschreiber::truppentypDatei(t))) neu.push_back({Datei::Anzahl, 0, t});
         }
-        if (s.muell) {
-            const std::int32_t g = z.AktSpieldaten.Galaxieanzahl;
-            for (std::int32_t m = 1; m <= g; ++m)
-                if (fehlt(Zugriffsschicht::dateiName(Datei::MUELL, m)))
-                    if (auto r = schreiber.datei(Datei::MUELL, m); !r) return r;
+        if (s.muell) muell = true;
+    }
+    // One space-junk file per galaxy, counted from the directory: a damaged count of
+    // galaxies must not be walked before it is refused.
+    const std::int32_t g = z.AktSpieldaten.Galaxieanzahl;
+    std::uint64_t muellFehlend = 0;
+    if (muell && g > 0) {
+        std::uint64_t vorhanden = 0;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(std::filesystem::path(daten.pfad("")), ec), ende;
+             !ec && it != ende; it.increment(ec)) {
+            std::error_code f;
+            if (it->is_regular_file(f) &&
+                Versionserstellung::muellNummer(it->path().filename().string(), g) > 0)
+                ++vorhanden;
         }
+        muellFehlend = static_cast<std::uint64_t>(g) - std::min<std::uint64_t>(vorhanden, g);
+    }
+
+    // The tests of version creation, before anything is written: damaged game data
+    // must not fill the disk.
+    const std::string verzeichnis = satz.Verzeichnis.text();
+    std::uint64_t benoetigt = 0;
+    const auto groesse = [&](const Neu& n) -> std::uint64_t {
+        if (n.truppentyp > 0) // one record per player
+            return static_cast<std::uint64_t>(std::max<std::int32_t>(z.AktSpieldaten.Spieleranzahl, 0)) *
+                   Satzschreiber::kTruppentypSatz;
+        const std::uint64_t anzahl = Satzschreiber::satzAnzahl(n.datei, z.AktSpieldaten);
+        const auto satzgroesse = static_cast<std::uint64_t>(Zugriffsschicht::info(n.datei).satzgroesse);
+        return anzahl > std::numeric_limits<std::uint64_t>::max() / satzgroesse
+                   ? std::numeric_limits<std::uint64_t>::max()
+                   : anzahl * satzgroesse;
+    };
+    const auto dazu = [&](std::uint64_t b) {
+        benoetigt = b > std::numeric_limits<std::uint64_t>::max() - benoetigt
+                        ? std::numeric_limits<std::uint64_t>::max()
+                        : benoetigt + b;
+    };
+    for (const Neu& n : neu)
+        dazu(groesse(n));
+    dazu(muellFehlend * groesse(Neu{Datei::MUELL, 1})); // below 2^31 files of 500000 bytes
+    Versionserstellung::Pruefung pruefung = Versionserstellung::satzzahlenPruefen(z.AktSpieldaten);
+    if (pruefung == Versionserstellung::Pruefung::Ok)
+        pruefung = Versionserstellung::platzPruefen(verzeichnis, benoetigt);
+    if (pruefung != Versionserstellung::Pruefung::Ok)
+        return EaFehler{verzeichnis,
+                        Versionserstellung::pruefungsText(pruefung, benoetigt, FreierPlatz(verzeichnis))};
+
+    // Each file is written whole under a temporary name and then renamed: a kill
+    // leaves it missing, and the next conversion writes it again.
+    Satzschreiber schreiber(daten, z.AktSpieldaten);
+    for (const Neu& n : neu) {
+        auto r =
+            n.truppentyp > 0 ? schreiber.truppentypenGanz(n.truppentyp) : schreiber.dateiGanz(n.datei, n.m);
+        if (!r) return r;
+    }
+    if (muell) {
+        for (std::int32_t m = 1; m <= g; ++m)
+            if (fehlt(Zugriffsschicht::dateiName(Datei::MUELL, m)))
+                if (auto r = schreiber.dateiGanz(Datei::MUELL, m); !r) return r;
     }
 
     // The registry is replaced as a whole, so that a crash leaves it old or new, never torn.

@@ -6,6 +6,7 @@
 #include "versions/Satzschreiber.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -59,18 +60,6 @@ std::map<std::string, std::uint64_t> Vorhandene(const std::string& verzeichnis) 
     return groessen;
 }
 
-// MUELL + m + ".REC" with 1 <= m <= g: the file number, else 0.
-std::int32_t MuellNummer(const std::string& name, std::int32_t g) {
-    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
-        return 0;
-    const std::string ziffern = name.substr(5, name.size() - 9);
-    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
-        ziffern.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    const long long m = std::stoll(ziffern);
-    return m <= g ? static_cast<std::int32_t>(m) : 0;
-}
-
 // Creates the last level of the directory (it may exist); an error when there is no
 // directory afterwards, e.g. because its parent is missing.
 Ergebnis<void> VerzeichnisBereitstellen(const std::string& verzeichnis) {
@@ -102,6 +91,17 @@ Versionserstellung::Versionserstellung(Programmzustand& zustand, const Versionsa
         *felder[i] = FeldZahl(angaben.anzahlen[static_cast<std::size_t>(i)], Hexpraefix::DollarOder0x);
 }
 
+std::int32_t Versionserstellung::muellNummer(const std::string& name, std::int32_t g) {
+    if (name.size() < 10 || name.rfind("MUELL", 0) != 0 || name.compare(name.size() - 4, 4, ".REC") != 0)
+        return 0;
+    const std::string ziffern = name.substr(5, name.size() - 9);
+    if (ziffern.empty() || ziffern.size() > 10 || ziffern.front() == '0' ||
+        ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long long m = std::stoll(ziffern);
+    return m <= g ? static_cast<std::int32_t>(m) : 0;
+}
+
 std::uint64_t Versionserstellung::benoetigteBytes() const {
     const auto vorhanden = Vorhandene(m_verzeichnis);
     const auto groesse = [&](const std::string& name) {
@@ -125,7 +125,7 @@ std::uint64_t Versionserstellung::benoetigteBytes() const {
             static_cast<std::uint64_t>(Zugriffsschicht::info(Datei::MUELL).satzgroesse);
         std::uint64_t fehlend = Mal(static_cast<std::uint64_t>(g), muell);
         for (const auto& [name, n] : vorhanden)
-            if (MuellNummer(name, g) > 0) fehlend -= std::min(n, muell);
+            if (muellNummer(name, g) > 0) fehlend -= std::min(n, muell);
         summe = Plus(summe, fehlend);
     }
     // The troop-type files are written anew.
@@ -141,17 +141,49 @@ std::optional<std::uint64_t> Versionserstellung::freieBytes() const {
     return FreierPlatz(m_verzeichnis);
 }
 
-Versionserstellung::Pruefung Versionserstellung::pruefen() const {
-    if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
-    // Record numbers are 32-bit: a file must not hold more records than that reaches.
+Versionserstellung::Pruefung Versionserstellung::satzzahlenPruefen(const TSpieldaten& zaehler) {
     for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
-        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), m_spieldaten) >
+        if (Satzschreiber::satzAnzahl(static_cast<Datei>(i), zaehler) >
             static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             return Pruefung::ZuVieleSaetze;
     }
-    const auto frei = freieBytes();
-    if (frei && benoetigteBytes() > *frei) return Pruefung::ZuWenigPlatz;
     return Pruefung::Ok;
+}
+
+Versionserstellung::Pruefung Versionserstellung::platzPruefen(const std::string& verzeichnis,
+                                                              std::uint64_t benoetigt) {
+    const auto frei = FreierPlatz(verzeichnis);
+    return frei && benoetigt > *frei ? Pruefung::ZuWenigPlatz : Pruefung::Ok;
+}
+
+std::string Versionserstellung::pruefungsText(Pruefung p, std::uint64_t benoetigt,
+                                              std::optional<std::uint64_t> frei) {
+    const auto mb = [](std::uint64_t bytes) {
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+        std::string text = puffer;
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text + " MB";
+    };
+    switch (p) {
+    case Pruefung::Ok:
+        return {};
+    case Pruefung::VerzeichnisZuLang:
+        return "Der Verzeichnisname ist zu lang.\rEr darf höchstens " +
+               ZahlText(static_cast<std::int64_t>(kVerzeichnisMax)) + " Zeichen haben.";
+    case Pruefung::ZuVieleSaetze:
+        return "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen.";
+    case Pruefung::ZuWenigPlatz:
+        return "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: " + mb(benoetigt) +
+               ", frei: " + mb(frei.value_or(0)) + ".";
+    }
+    return {};
+}
+
+Versionserstellung::Pruefung Versionserstellung::pruefen() const {
+    if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
+    if (const Pruefung p = satzzahlenPruefen(m_spieldaten); p != Pruefung::Ok) return p;
+    return platzPruefen(m_verzeichnis, benoetigteBytes());
 }
 
 Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {

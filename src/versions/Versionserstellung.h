@@ -50,6 +50,17 @@ public:
 
     // Tests made before anything is written.
     Pruefung pruefen() const;
+
+    // The tests of pruefen that the conversion makes too. Record numbers are 32-bit:
+    // ZuVieleSaetze when a file of these counts would hold more records than that reaches.
+    static Pruefung satzzahlenPruefen(const TSpieldaten& zaehler);
+    // ZuWenigPlatz when the bytes do not fit the free space where the directory lies
+    // (a free space that cannot be told passes).
+    static Pruefung platzPruefen(const std::string& verzeichnis, std::uint64_t benoetigt);
+    // The file number m of "MUELL" + m + ".REC" when 1 <= m <= galaxien, else 0.
+    static std::int32_t muellNummer(const std::string& name, std::int32_t galaxien);
+    // The message of a failed test (UTF-8), for the creation window and the conversion.
+    static std::string pruefungsText(Pruefung p, std::uint64_t benoetigt, std::optional<std::uint64_t> frei);
     // Bytes the files still need beyond what the directory already holds.
     std::uint64_t benoetigteBytes() const;
     std::optional<std::uint64_t> freieBytes() const;

@@ -23,6 +23,30 @@ TEST(Programmzustand, DirectoriesFollowTheProgramFileAndSettingsIsCreated) {
     EXPECT_EQ(nochmal.EinstellungsVerzeichnis, z.EinstellungsVerzeichnis);
 }
 
+TEST(Programmzustand, StartUpRemovesALeftoverTemporaryRegistryUnopened) {
+    test::TempVerzeichnis dir;
+    const std::string prog = dir.mitTrenner() + "prog";
+    const std::filesystem::path settings = dir.pfad() / "SETTINGS";
+    std::filesystem::create_directory(settings);
+    // A killed removal left QuasaronDB.TMP; the registry itself is untouched.
+    test::DateiSchreiben((settings / "QuasaronDB.TMP").string(), std::string(292, 'x'));
+    test::DateiSchreiben((settings / "QuasaronDB.INI").string(), std::string(292, 'r'));
+    // Tools that only read leave it.
+    Programmzustand werkzeug(prog, Programmzustand::Einstellungen::NichtAnlegen);
+    EXPECT_TRUE(std::filesystem::exists(settings / "QuasaronDB.TMP"));
+
+    Programmzustand z(prog);
+    EXPECT_FALSE(std::filesystem::exists(settings / "QuasaronDB.TMP"));
+    EXPECT_EQ(test::DateiBytes((settings / "QuasaronDB.INI").string()).size(), 292u);
+
+    // A link under the name goes, its target stays.
+    test::DateiSchreiben(dir.datei("opfer"), std::string("bleibt"));
+    std::filesystem::create_symlink(dir.datei("opfer"), settings / "QuasaronDB.TMP");
+    Programmzustand nochmal(prog);
+    EXPECT_FALSE(std::filesystem::is_symlink(settings / "QuasaronDB.TMP"));
+    EXPECT_EQ(test::DateiBytes(dir.datei("opfer")).size(), 6u);
+}
+
 TEST(Programmzustand, UnwritableProgramDirectoryIsIgnored) {
     Programmzustand z(std::string("/proc/nicht/da/prog"));
     EXPECT_EQ(z.ProgrammVerzeichnis, "/proc/nicht/da/");

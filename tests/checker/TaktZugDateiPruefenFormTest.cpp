@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <filesystem>
 #include <string>
 
 namespace quasaron {
@@ -323,6 +324,25 @@ TEST_F(ZugDateiPruefenFormTest, AbbruchClosesOnlyItsOwnWindow) {
     const auto offen = env.fenster<TaktZugDateiPruefenForm>();
     ASSERT_EQ(offen.size(), 1);
     EXPECT_EQ(offen[0], zweites);
+}
+
+TEST_F(ZugDateiPruefenFormTest, AHugeTurnFileIsRefusedWithAMessageBeforeItIsRead) {
+    versionMitSyntax();
+    const std::string zug = ordner.datei("RIESIG.TXT");
+    test::DateiSchreiben(zug, std::string("afa 5\r\n"));
+    std::filesystem::resize_file(zug, std::uintmax_t{100} << 20); // sparse
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(env.dialoge.meldungen[0].text.startsWith(
+        QString::fromUtf8("Die Zugdatei ist zu groß: 104857600 Bytes. Geprüft werden Zugdateien bis 4 MB")))
+        << env.dialoge.meldungen[0].text.toStdString();
+    EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
+    EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
 }
 
 } // namespace

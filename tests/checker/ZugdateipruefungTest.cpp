@@ -4,12 +4,15 @@
 #include "store/Datei.h"
 #include "store/TKonstSatz.h"
 #include "store/Windows1252.h"
+#include "support/Kindprozess.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quasaron {
@@ -66,6 +69,26 @@ TEST(ZugdateiErsetzen, FailureLeavesTheTargetAsItWasAndCleansUp) {
 
     // A directory that does not exist: nothing can be created.
     EXPECT_FALSE(ZugdateiErsetzen(t.datei("fehlt/zug.txt"), "AFA 5\r\n").ok());
+}
+
+TEST(ZugdateiLesen, ATurnFileAboveTheLimitIsRefusedBeforeItIsRead) {
+    TempVerzeichnis t;
+    const std::string zug = t.datei("zug.txt");
+    DateiSchreiben(zug, std::string());
+    // Sparse files: the size is there, the disk space is not needed.
+    std::filesystem::resize_file(zug, kZugdateiHoechstens);
+    const auto genau = ZugdateiLesen(zug);
+    ASSERT_TRUE(genau.ok());
+    ASSERT_TRUE(genau.wert());
+    EXPECT_EQ(genau.wert()->size(), static_cast<std::size_t>(kZugdateiHoechstens));
+
+    std::filesystem::resize_file(zug, kZugdateiHoechstens + 1);
+    const auto zuGross = ZugdateiLesen(zug);
+    ASSERT_FALSE(zuGross.ok());
+    EXPECT_EQ(zuGross.fehler().datei, zug);
+    EXPECT_EQ(zuGross.fehler().text, "Die Zugdatei ist zu gro\xC3\x9F: 4194305 Bytes. Gepr\xC3\xBC"
+                                     "ft werden Zugdateien bis 4 MB (4194304 Bytes).");
+    EXPECT_FALSE(ZugdateiLesen(t.datei("fehlt")).wert());
 }
 
 TEST(DateiInhalt, NothingForMissingFilesAndDirectories) {
@@ -140,6 +163,39 @@ TEST_F(ZugdateiPruefenTest, MissingConstructionFileIsNotCreated) {
     const Laufergebnis e = pruefen(zug);
     EXPECT_EQ(fehlerzeilen(e), std::vector<std::string>{"RSW 1,1,JAEGER,5,5"});
     EXPECT_FALSE(DateiExistiert(verzeichnis.datei("KONST.REC")));
+}
+
+TEST_F(ZugdateiPruefenTest, AHugeTurnFileEndsTheRunBeforeAnyPass) {
+    const std::string zug = zugordner.datei("ZUG.TXT");
+    DateiSchreiben(zug, std::string("afa 5\r\n"));
+    std::filesystem::resize_file(zug, std::uintmax_t{100} << 20);
+    const Laufergebnis e = pruefen(zug);
+    ASSERT_TRUE(e.fehler);
+    EXPECT_EQ(e.fehler->text.rfind("Die Zugdatei ist zu gro\xC3\x9F", 0), 0u);
+    EXPECT_TRUE(e.befunde.empty());
+    EXPECT_FALSE(e.zugdatei);
+    EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
+    EXPECT_EQ(Inhalt(zug).substr(0, 7), "afa 5\r\n");
+}
+
+TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndStays) {
+    // The folder takes new files from anyone: only the file's mode can refuse.
+    fs::permissions(zugordner.pfad(), fs::perms::all);
+    fs::permissions(einstellungen.pfad(), fs::perms::all);
+    const std::string zug = zugordner.datei("ZUG.TXT");
+    DateiSchreiben(zug, std::string("afa 5\r\n"));
+    fs::permissions(zug, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int kind = test::ImKindprozess(test::AlsAndererNutzer(), [&] {
+        const Laufergebnis e = pruefen(zug);
+        if (!e.fehler) return 1;
+        if (e.fehler->text != std::system_category().message(EACCES)) return 2;
+        // The run stopped after the upper-casing pass, before its closing line.
+        if (e.befunde.empty() || e.befunde.back().art == Befund::Art::Ende) return 3;
+        return 0;
+    });
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(Inhalt(zug), "afa 5\r\n");
+    EXPECT_EQ(Dateinamen(zugordner.pfad()), std::vector<std::string>{"ZUG.TXT"});
 }
 
 TEST_F(ZugdateiPruefenTest, UnreadableTurnFileIsNotCreated) {

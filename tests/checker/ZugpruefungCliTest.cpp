@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -156,6 +157,18 @@ TEST_F(ZugpruefungCliTest, CannotRun) {
         EXPECT_TRUE(a.ausgabe.empty()) << a.ausgabe;
     }
     EXPECT_EQ(Inhalt(zug), "afa 5\r\n"); // nothing was converted or rewritten
+}
+
+TEST_F(ZugpruefungCliTest, AHugeTurnFileIsRefusedWithExitTwo) {
+    const std::string zug = ordner.datei("riesig.txt");
+    test::DateiSchreiben(zug, std::string("afa 5\r\n"));
+    std::filesystem::resize_file(zug, std::uintmax_t{100} << 20); // sparse: no disk space needed
+    const Aufruf a = starten(mitEinstellungen(zug));
+    EXPECT_EQ(a.status, 2);
+    EXPECT_NE(a.fehler.find("Die Zugdatei ist zu gro\xC3\x9F: 104857600 Bytes."), std::string::npos)
+        << a.fehler;
+    EXPECT_TRUE(a.ausgabe.empty()) << a.ausgabe;
+    EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
 }
 
 TEST_F(ZugpruefungCliTest, HelpInGermanWithinSeventyNineColumns) {

@@ -7,6 +7,7 @@
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "support/Fensterumgebung.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -113,14 +115,35 @@ TEST_F(AuswertungFensterTest, LeereUndFehlendeDateien) {
 }
 
 TEST_F(AuswertungFensterTest, LesefehlerWirdGemeldet) {
-    // A directory opens but cannot be read.
+    // A regular file that opens but cannot be read (memory of the process at address 0).
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "kein /proc";
     auto* f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
     ASSERT_NE(f, nullptr);
-    env.dialoge.dateien.push_back(QString::fromStdString(env.programm.mitTrenner()));
+    env.dialoge.dateien.push_back(QStringLiteral("/proc/self/mem"));
     f->dateiKnopf()->click();
     EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+}
+
+TEST_F(AuswertungFensterTest, PipesGeraeteUndOrdnerWerdenNichtGeladen) {
+    auto* f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
+    ASSERT_NE(f, nullptr);
+    const std::string datei = env.programm.datei("A.TXT");
+    DateiSchreiben(datei, std::string("Runde 17\r\n"));
+    const std::string rohr = env.programm.datei("ROHR");
+    ASSERT_EQ(mkfifo(rohr.c_str(), 0600), 0);
+    // A named pipe without a writer would block the window; a device would never end.
+    for (const std::string& pfad : {rohr, std::string("/dev/zero"), env.programm.mitTrenner()}) {
+        env.dialoge.dateien.push_back(QString::fromStdString(datei));
+        f->dateiKnopf()->click();
+        ASSERT_EQ(f->memo()->toPlainText(), QStringLiteral("\nRunde 17"));
+        env.dialoge.dateien.push_back(QString::fromStdString(pfad));
+        f->dateiKnopf()->click();
+        EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(pfad));
+        EXPECT_TRUE(f->memo()->toPlainText().isEmpty()) << pfad;
+    }
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
 }
 
 TEST_F(AuswertungFensterTest, MemoFolgtDerFenstergroesse) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace quasaron {
 namespace {
@@ -139,6 +140,27 @@ TEST_F(VersionsregisterTest, RemovalKeepsTheRegistryWhenTheTemporaryFileCannotBe
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.fehler().text.empty());
     EXPECT_EQ(DateiBytes(ini()), vorher);
+}
+
+TEST_F(VersionsregisterTest, ALeftoverTemporaryFileIsRemovedUnopenedBeforeARemoval) {
+    reg.anhaengen(Satz(1, 1, "A", "/a/"));
+    reg.anhaengen(Satz(2, 2, "B", "/b/"));
+    // A killed removal left the temporary file, and a link was planted under its name.
+    DateiSchreiben(dir.datei("opfer"), std::string("bleibt"));
+    std::filesystem::create_symlink(dir.datei("opfer"), dir.datei("QuasaronDB.TMP"));
+    ASSERT_TRUE(reg.entfernen(0).ok());
+    const auto liste = reg.liste();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].SpielNr.get(), 2);
+    EXPECT_EQ(DateiBytes(dir.datei("opfer")), std::vector<std::uint8_t>({'b', 'l', 'e', 'i', 'b', 't'}));
+    EXPECT_FALSE(std::filesystem::exists(dir.datei("QuasaronDB.TMP")));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.datei("QuasaronDB.TMP")));
+
+    // A plain leftover of any size goes the same way.
+    DateiSchreiben(dir.datei("QuasaronDB.TMP"), std::string(1000, 'x'));
+    ASSERT_TRUE(reg.aktualisieren(Satz(2, 2, "B", "/b/")).ok());
+    EXPECT_EQ(DateiBytes(ini()).size(), sizeof(TVersionSatz));
+    EXPECT_FALSE(std::filesystem::exists(dir.datei("QuasaronDB.TMP")));
 }
 
 TEST_F(VersionsregisterTest, RemovalFromAMissingRegistryFails) { EXPECT_FALSE(reg.entfernen(0).ok()); }

@@ -2,6 +2,7 @@
 
 #include "store/Datei.h"
 #include "store/Zugriffsschicht.h"
+#include "support/Kindprozess.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,14 @@ protected:
     std::string verzeichnis = tmp.mitTrenner() + "ALT" + kTrenner;
 
     // A version directory of an old program: GAMEDATA.REC with 2 players and 2 galaxies.
-    void altesVerzeichnis() {
+    void altesVerzeichnis(std::int32_t spieler = 2, std::int32_t galaxien = 2, std::int32_t sonnen = 1,
+                          std::int32_t planeten = 1) {
         VerzeichnisAnlegen(verzeichnis);
         TSpieldaten s{};
-        s.Spieleranzahl = 2;
-        s.Galaxieanzahl = 2;
-        s.Sonnenanzahl = 1;
-        s.Planetenanzahl = 1;
+        s.Spieleranzahl = spieler;
+        s.Galaxieanzahl = galaxien;
+        s.Sonnenanzahl = sonnen;
+        s.Planetenanzahl = planeten;
         DateiSchreiben(verzeichnis + "GAMEDATA.REC",
                        std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&s),
                                                  reinterpret_cast<const std::uint8_t*>(&s) + sizeof s));
@@ -188,6 +190,68 @@ TEST_F(VersionPruefenTest, OhneSpieldatenWirdNichtUmgestellt) {
     ASSERT_TRUE(r.fehler);
     EXPECT_NE(r.fehler->datei.find("GAMEDATA.REC"), std::string::npos);
     EXPECT_EQ(reg.liste()[0].VersionStand.text(), "02");
+}
+
+TEST_F(VersionPruefenTest, DamagedGameDataIsRefusedBeforeAnythingIsWritten) {
+    struct Fall {
+        std::int32_t spieler, galaxien, sonnen, planeten;
+        std::string textAnfang;
+    };
+    const Fall faelle[] = {
+        // A billion players: the files need far more than any disk holds.
+        {1000000000, 2, 1, 1, "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: "},
+        // A billion galaxies: as many space-junk files, refused before they are counted one by one.
+        {1, 1000000000, 1, 1, "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: "},
+        // More planet records than 32-bit record numbers reach.
+        {2, 2, 50000, 50000,
+         "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen."},
+    };
+    for (const Fall& f : faelle) {
+        std::filesystem::remove_all(verzeichnis);
+        altesVerzeichnis(f.spieler, f.galaxien, f.sonnen, f.planeten);
+        Versionsregister reg = zustand.versionsregister();
+        std::filesystem::remove(reg.pfad());
+        TVersionSatz satz = Satz(verzeichnis, "1", "00", "02");
+        ASSERT_TRUE(reg.anhaengen(satz));
+        const auto vorher = DateiBytes(reg.pfad());
+        const auto r = VersionPruefen(zustand, satz, [](Datenstand) { return true; });
+        EXPECT_FALSE(r.auswaehlbar);
+        ASSERT_TRUE(r.fehler);
+        EXPECT_EQ(r.fehler->text.substr(0, f.textAnfang.size()), f.textAnfang);
+        EXPECT_EQ(dateien(), std::set<std::string>{"GAMEDATA.REC"});
+        EXPECT_EQ(DateiBytes(reg.pfad()), vorher);
+        EXPECT_EQ(satz.VersionStand.text(), "02");
+    }
+}
+
+TEST_F(VersionPruefenTest, AnInterruptedConversionLeavesNoShortFile) {
+    altesVerzeichnis();
+    TVersionSatz satz = Satz(verzeichnis, "1", "00", "09");
+    Versionsregister reg = zustand.versionsregister();
+    ASSERT_TRUE(reg.anhaengen(satz));
+
+    // The disk fills while MUELL1.REC (500000 bytes) is written.
+    const int kind = test::ImKindprozess(test::VolleFestplatte(300000), [&] {
+        TVersionSatz s = satz;
+        const auto r = VersionPruefen(zustand, s, [](Datenstand) { return true; });
+        return !r.auswaehlbar && r.fehler ? 0 : 1;
+    });
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(dateien(), (std::set<std::string>{"GAMEDATA.REC", "KOMET.REC", "ARTEFAKT.REC", "TERROR.REC"}));
+    EXPECT_EQ(DateiBytes(verzeichnis + "TERROR.REC").size(), 1000u * 48);
+    EXPECT_EQ(reg.liste()[0].VersionStand.text(), "09");
+
+    // A kill left temporary files behind: a torn one, and a link planted in the folder.
+    DateiSchreiben(verzeichnis + "MUELL1.REC.tmp", std::vector<std::uint8_t>(466944, 0x33));
+    DateiSchreiben(tmp.datei("opfer"), std::vector<std::uint8_t>(4, 0x44));
+    std::filesystem::create_symlink(tmp.datei("opfer"), verzeichnis + "MUELL2.REC.tmp");
+    ASSERT_TRUE(VersionPruefen(zustand, satz, [](Datenstand) { return true; }).auswaehlbar);
+    EXPECT_EQ(dateien(), (std::set<std::string>{"GAMEDATA.REC", "KOMET.REC", "ARTEFAKT.REC", "TERROR.REC",
+                                                "MUELL1.REC", "MUELL2.REC"}));
+    EXPECT_EQ(DateiBytes(verzeichnis + "MUELL1.REC"), std::vector<std::uint8_t>(500000, 0));
+    EXPECT_EQ(DateiBytes(verzeichnis + "MUELL2.REC"), std::vector<std::uint8_t>(500000, 0));
+    EXPECT_EQ(DateiBytes(tmp.datei("opfer")), std::vector<std::uint8_t>(4, 0x44));
+    EXPECT_EQ(reg.liste()[0].VersionStand.text(), "12");
 }
 
 } // namespace

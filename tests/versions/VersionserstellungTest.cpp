@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -291,6 +293,29 @@ TEST_F(VersionserstellungTest, ZweimalErstellenRegistriertZweimal) {
         ASSERT_TRUE(e.ausfuehren({}));
     }
     EXPECT_EQ(zustand.versionsregister().liste().size(), 2u);
+}
+
+TEST(Versionserstellung, MessagesOfTheChecksAreSharedWithTheConversion) {
+    using P = Versionserstellung::Pruefung;
+    EXPECT_EQ(Versionserstellung::pruefungsText(P::Ok, 0, 0), "");
+    EXPECT_EQ(Versionserstellung::pruefungsText(P::VerzeichnisZuLang, 0, 0),
+              "Der Verzeichnisname ist zu lang.\rEr darf höchstens 250 Zeichen haben.");
+    EXPECT_EQ(Versionserstellung::pruefungsText(P::ZuVieleSaetze, 0, 0),
+              "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen.");
+    EXPECT_EQ(Versionserstellung::pruefungsText(P::ZuWenigPlatz, 3u << 20, 1572864),
+              "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: 3,0 MB, frei: 1,5 MB.");
+    EXPECT_EQ(Versionserstellung::pruefungsText(P::ZuWenigPlatz, 1, std::nullopt),
+              "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: 0,0 MB, frei: 0,0 MB.");
+    TSpieldaten z{};
+    z.Galaxieanzahl = 2000;
+    z.Sonnenanzahl = 2000;
+    z.Planetenanzahl = 1;
+    EXPECT_EQ(Versionserstellung::satzzahlenPruefen(z), P::Ok);
+    z.Planetenanzahl = 1000;
+    EXPECT_EQ(Versionserstellung::satzzahlenPruefen(z), P::ZuVieleSaetze);
+    EXPECT_EQ(Versionserstellung::platzPruefen("/", 0), P::Ok);
+    EXPECT_EQ(Versionserstellung::platzPruefen("/", std::numeric_limits<std::uint64_t>::max()),
+              P::ZuWenigPlatz);
 }
 
 } // namespace
