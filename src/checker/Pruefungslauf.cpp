@@ -92,11 +92,12 @@ private:
             melden(Befund::Art::MehrfachZeile, z);
         if (m.zuGross) {
             m_r.fehler =
-                EaFehler{m_e.zugdateiPfad, "Die Mehrfachbefehle ergeben eine zu große Zugdatei (mehr als " +
-                                               ZahlText(static_cast<std::int64_t>(m_e.grenze.zeilen)) +
-                                               " Zeilen oder " +
-                                               ZahlText(static_cast<std::int64_t>(m_e.grenze.bytes >> 20)) +
-                                               " MB); sie wurden nicht ausgeschrieben."};
+                EaFehler{m_e.zugdateiPfad,
+                         "Die Mehrfachbefehle ergeben eine zu große Zugdatei (mehr als " +
+                             ZahlText(static_cast<std::int64_t>(m_e.grenze.zeilen)) + " Zeilen oder " +
+                             ZahlText(static_cast<std::int64_t>(m_e.grenze.bytes >> 20)) +
+                             " MB); sie wurden nicht ausgeschrieben.",
+                         EaFehler::Vorgang::Schreiben};
             return false;
         }
         zeilen = std::move(m.zeilen);

@@ -27,10 +27,11 @@ Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad) {
     const auto groesse = datei.groesse();
     if (!groesse) return std::optional<std::string>();
     if (*groesse > kZugdateiHoechstens)
-        return EaFehler{pfad, "Die Zugdatei ist zu groß: " + ZahlText(*groesse) +
-                                  " Bytes. Geprüft werden Zugdateien bis " +
-                                  ZahlText(kZugdateiHoechstens >> 20) + " MB (" +
-                                  ZahlText(kZugdateiHoechstens) + " Bytes)."};
+        return EaFehler{pfad,
+                        "Die Zugdatei ist zu groß: " + ZahlText(*groesse) +
+                            " Bytes. Geprüft werden Zugdateien bis " + ZahlText(kZugdateiHoechstens >> 20) +
+                            " MB (" + ZahlText(kZugdateiHoechstens) + " Bytes).",
+                        EaFehler::Vorgang::Lesen};
     std::string inhalt(static_cast<std::size_t>(*groesse), '\0');
     if (!inhalt.empty() && !datei.lesen(0, inhalt.data(), inhalt.size())) return std::optional<std::string>();
     return std::optional<std::string>(std::move(inhalt));

@@ -339,6 +339,9 @@ TEST_F(ZugDateiPruefenFormTest, AHugeTurnFileIsRefusedWithAMessageBeforeItIsRead
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(env.dialoge.meldungen[0].text.startsWith(
+        QString::fromUtf8("Die Datei „%1“ konnte nicht gelesen werden.").arg(QString::fromStdString(zug))))
+        << env.dialoge.meldungen[0].text.toStdString();
+    EXPECT_TRUE(env.dialoge.meldungen[0].text.contains(
         QString::fromUtf8("Die Zugdatei ist zu groß: 104857600 Bytes. Geprüft werden Zugdateien bis 4 MB")))
         << env.dialoge.meldungen[0].text.toStdString();
     EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
