@@ -9,9 +9,6 @@
 
 namespace quasaron {
 
-// The fixed number of artefacts of the program (not taken from the game data).
-inline constexpr int kArtefaktanzahl = 15;
-
 struct TArtefaktSatz {
     Int32LE Galaxie;
     Int32LE Sonne;
@@ -25,8 +22,5 @@ QUASARON_SATZ(TArtefaktSatz, 672);
 static_assert(offsetof(TArtefaktSatz, Sonne) == 4 && offsetof(TArtefaktSatz, Planet) == 8);
 static_assert(offsetof(TArtefaktSatz, Name) == 12 && offsetof(TArtefaktSatz, Erforscht) == 268);
 static_assert(offsetof(TArtefaktSatz, InfotextAusgegeben) == 469 && offsetof(TArtefaktSatz, frei670) == 670);
-
-// Highest player the per-player tables have room for.
-inline constexpr int kArtefaktSpieler = 200;
 
 } // namespace quasaron

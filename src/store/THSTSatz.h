@@ -15,7 +15,4 @@ struct THSTSatz {
 QUASARON_SATZ(THSTSatz, 200);
 static_assert(offsetof(THSTSatz, Station) == 0 && offsetof(THSTSatz, Erlaubnis) == 100);
 
-// Players both flag arrays have room for.
-inline constexpr int kHSTSpieler = 100;
-
 } // namespace quasaron

@@ -1,7 +1,6 @@
 #include "versions/Satzschreiber.h"
 
 #include "store/Datei.h"
-#include "store/TArtefaktSatz.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
@@ -69,7 +68,7 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::TERROR:
         return {1, {1000, 0, 0}};
     case Datei::ARTEFAKT:
-        return {1, {kArtefaktanzahl, 0, 0}};
+        return {1, {15, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
         return {2, {250, 250, 0}};
     default: // one record per player

@@ -4,6 +4,7 @@
 
 #include "editors/Feldmodelle.h"
 #include "editors/player/TSonstSatz.h"
+#include "store/Formatkonstanten.h"
 #include "store/TArtefaktSatz.h"
 #include "store/TGalaxySatz.h"
 #include "store/THSTSatz.h"
@@ -41,7 +42,7 @@ TEST(SpielerUndGalaxieSaetze, RecordSizesAgreeWithTheAccessLayer) {
 
 TEST(SpielerUndGalaxieSaetze, StatusArraysOfSonstLieAtTheModelsOffsets) {
     const TSonstSatz s{};
-    EXPECT_EQ(std::size(s.Geortet), 200u);
+    EXPECT_EQ(std::size(s.Geortet), static_cast<std::size_t>(kStatusSpieler));
     for (int q : {1, 5, 200}) {
         const auto m = test::StatiwerteModell(2, q);
         const auto i = static_cast<std::size_t>(q - 1);
@@ -90,7 +91,7 @@ TEST(SpielerUndGalaxieSaetze, TroopTypeRecords) {
 
 TEST(SpielerUndGalaxieSaetze, ArtefactRecord) {
     const TArtefaktSatz s{};
-    EXPECT_EQ(kArtefaktanzahl, 15);
+    EXPECT_EQ(kArtefakte, 15);
     EXPECT_EQ(std::size(s.Erforscht), static_cast<std::size_t>(kArtefaktSpieler) + 1);
     for (int q : {1, 3, 200}) {
         const auto m = test::ArtefakteModell(1, q);
