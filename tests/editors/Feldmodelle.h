@@ -59,7 +59,7 @@ inline std::vector<Modellfeld> TruppentypenModell(int p) {
     std::vector<Modellfeld> m;
     for (int k = 1; k <= 5; ++k)
         m.push_back({labels[k - 1], 0, Modellart::Text, "TRUPTYP" + std::to_string(k) + ".REC", p - 1, 256, 0,
-                     256, false});
+                     256, false, true});
     return m;
 }
 
