@@ -1,14 +1,19 @@
 #include "app/Formulare.h"
 
+#include "app/TdatSpieldatenForm.h"
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TdatPunkteAeForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/player/TdatSpioStatusAeForm.h"
+#include "editors/space/TdatEnergieFelderAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "editors/space/TdatTransmitterAeForm.h"
+#include "editors/space/TdatWeltRaumSchrottAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
-#include "store/TdatSpieldatenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
 #include "versions/TaktVersionErstellenForm.h"
 #include "versions/TaktVersionLoeschenForm.h"
@@ -31,6 +36,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
+    Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
+    Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
+    Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");
+    Registrieren<TdatEnergieFelderAeForm>(haupt, "TdatEnergieFelderAeForm");
+    Registrieren<TdatTransmitterAeForm>(haupt, "TdatTransmitterAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");

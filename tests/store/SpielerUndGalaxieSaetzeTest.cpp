@@ -3,7 +3,7 @@
 // their editors (byte offsets for the keys the models take).
 
 #include "editors/Feldmodelle.h"
-#include "editors/player/TSonstSatz.h"
+#include "store/TSonstSatz.h"
 #include "store/Formatkonstanten.h"
 #include "store/TArtefaktSatz.h"
 #include "store/TGalaxySatz.h"
