@@ -1,6 +1,7 @@
 #pragma once
 // The parameter kinds of command lines and their permitted values.
 
+#include "store/Formatkonstanten.h"
 #include "store/TSpieldaten.h"
 
 #include <cstdint>
@@ -24,7 +25,6 @@ enum class Parameterart : std::uint8_t {
 inline constexpr int kProjekte = 100;
 inline constexpr int kKontore = 100;
 inline constexpr int kHaendler = 20;
-inline constexpr int kArtefakte = 15;
 
 // What the kinds are checked against: the game data counts and the names of the
 // current player's constructions.

@@ -1,6 +1,7 @@
 #include "versions/Satzschreiber.h"
 
 #include "store/Datei.h"
+#include "store/Formatkonstanten.h"
 #include "store/Zahlen.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::TERROR:
         return {1, {1000, 0, 0}};
     case Datei::ARTEFAKT:
-        return {1, {15, 0, 0}};
+        return {1, {kArtefakte, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
         return {2, {250, 250, 0}};
     default: // one record per player

@@ -30,6 +30,7 @@ struct Modellfeld {
     std::size_t offset; // within the record
     int breite;         // bytes
     bool vorzeichen;
+    bool ganzerSatz = false; // the save builds the record from this control alone
 };
 
 // SONST.REC, main player p, other player q.

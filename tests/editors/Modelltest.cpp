@@ -1,5 +1,6 @@
 #include "Modelltest.h"
 
+#include "editors/Satzeditor.h"
 #include "support/TempVerzeichnis.h"
 #include "support/TestDialoge.h"
 
@@ -56,6 +57,18 @@ bool Gesetzt(const std::vector<std::uint8_t>& d, const Modellfeld& f) {
 QWidget* ModellSteuerelement(QWidget* form, const Modellfeld& f) {
     const QString label = QString::fromUtf8(f.label);
     int n = f.n;
+    // A record editor: its control by the caption of its table row.
+    if (auto* editor = qobject_cast<ui::Satzeditor*>(form)) {
+        switch (f.art) {
+        case Modellart::Schalter:
+        case Modellart::Bit:
+            return editor->kontrollkasten(label, n);
+        case Modellart::Auswahl:
+            return editor->liste(label, n);
+        default:
+            return editor->textfeld(label, n);
+        }
+    }
     if (f.art == Modellart::Schalter || f.art == Modellart::Bit) {
         for (QCheckBox* k : form->findChildren<QCheckBox*>())
             if (k->text() == label && n-- == 0) return k;
@@ -82,7 +95,7 @@ Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Modell
             TextSetzen(d, f, "Text " + std::to_string(k + 1));
             break;
         case Modellart::Schalter:
-            if (schalter++ % 2 == 0) d.at(Anfang(f)) = 0;
+            d.at(Anfang(f)) = schalter++ % 2 == 0 ? 0 : 1;
             break;
         case Modellart::Bit:
             if (schalter++ % 2 == 0)
@@ -100,6 +113,41 @@ Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Modell
     for (const auto& [name, bytes] : dateien)
         DateiSchreiben(verzeichnis + name, bytes);
     return dateien;
+}
+
+std::vector<Feldzeile> AlsFeldzeilen(const std::vector<Modellfeld>& modell) {
+    std::vector<Feldzeile> zeilen;
+    for (const Modellfeld& f : modell) {
+        Feldzeile z;
+        z.label = f.label;
+        z.n = f.n;
+        z.datei = f.datei;
+        z.satz = static_cast<std::size_t>(f.satz);
+        z.offset = f.offset;
+        z.breite = f.breite;
+        z.vorzeichen = f.vorzeichen;
+        switch (f.art) {
+        case Modellart::Zahl:
+            z.typ = Feldtyp::Zahl;
+            break;
+        case Modellart::Text:
+            z.typ = Feldtyp::Text;
+            z.breite = f.breite - 1; // characters behind the length byte
+            break;
+        case Modellart::Schalter:
+            z.typ = Feldtyp::Kasten;
+            break;
+        case Modellart::Bit:
+            z.typ = Feldtyp::Bit;
+            z.bit = 1;
+            break;
+        case Modellart::Auswahl:
+            z.typ = Feldtyp::Liste;
+            break;
+        }
+        zeilen.push_back(z);
+    }
+    return zeilen;
 }
 
 Dateibytes ModellDateien(const std::string& verzeichnis, const std::vector<Modellfeld>& modell) {

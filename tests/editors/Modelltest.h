@@ -4,6 +4,7 @@
 // a distinct value saved into every control lands at its own offset with nothing else
 // of any file changed.
 
+#include "Editorfaelle.h"
 #include "editors/Feldmodelle.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ QWidget* ModellSteuerelement(QWidget* form, const Modellfeld& f);
 
 // Writes a file of satzanzahl records of distinct non-zero bytes for every file of the
 // model (saat counting up per file), then puts readable values into the rows that need
-// them: a short text into Text rows, alternately 0 and a non-zero byte into Schalter
-// rows (and bit 1 of Bit rows), code 2 into Auswahl rows. Returns the files as written.
+// them: a short text into Text rows, alternately 0 and 1 into Schalter rows (and bit 1
+// of Bit rows), code 2 into Auswahl rows. Returns the files as written.
 Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Modellfeld>& modell,
                         const std::map<std::string, std::size_t>& satzanzahl);
 
@@ -38,6 +39,9 @@ void ModellAnzeigePruefen(QWidget* form, const std::vector<Modellfeld>& modell,
 // files before, with each row's value at its own place.
 Dateibytes ModellWerteEingeben(QWidget* form, const std::vector<Modellfeld>& modell,
                                const Dateibytes& vorher);
+
+// The model's rows as rows of the shared editor suite.
+std::vector<Feldzeile> AlsFeldzeilen(const std::vector<Modellfeld>& modell);
 
 // Reads the files of the model from disk.
 Dateibytes ModellDateien(const std::string& verzeichnis, const std::vector<Modellfeld>& modell);

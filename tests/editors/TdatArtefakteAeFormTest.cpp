@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Schluessel, ArtefakteModellTest,
                          ::testing::Values(std::pair{1, 3}, std::pair{15, 4}, std::pair{7, 1}));
 
 TEST_F(ArtefakteTest, WithoutAPlayerOnlyLocationAndNameAreShownAndStored) {
-    for (const QString sq : {QString(), QStringLiteral("0"), QStringLiteral("5")}) {
+    for (const QString& sq : {QString(), QStringLiteral("0"), QStringLiteral("5")}) {
         umgebung.dialoge.meldungen.clear();
         const Bytes vorher = Artefaktdatei();
         DateiSchreiben(datei(), vorher);
@@ -202,6 +202,31 @@ TEST(ArtefakteGrenzen, PlayersAbove200AreRefused) {
     erwartet[14 * kSatz + 669] = 0;
     EXPECT_EQ(DateiBytes(verzeichnis + "ARTEFAKT.REC"), erwartet);
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatArtefakteAeForm";
+    f.menue = {"Daten", "Sonstige Objekte", "Artefakte"};
+    f.titel = QStringLiteral("Artefakte ändern");
+    f.masse = Spielmasse{kSpieler, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 2;
+    f.dateien = {{"ARTEFAKT.REC", kSatz}};
+    f.fixture = [](const std::string& v) {
+        Bytes d = Artefaktdatei();
+        for (std::size_t r = 0; r < 15; ++r)
+            for (std::size_t q = 1; q <= kSpieler; ++q)
+                d[r * kSatz + 469 + q] = static_cast<std::uint8_t>((r + q) % 2); // "Infotext ausgegeben?"
+        DateiSchreiben(v + "ARTEFAKT.REC", d);
+    };
+    f.imBereich = {{"1", "1"}, {"15", "4"}, {"7", "2"}};
+    f.ausserBereich = {{"16", "1"}, {"0", "2"}, {"", ""}};
+    f.meldungTitel = QStringLiteral("Artefakte ändern...");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "ARTEFAKT.REC";
+    f.feldSchluessel = {"3", "2"};
+    f.felder = AlsFeldzeilen(ArtefakteModell(3, 2));
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

@@ -186,5 +186,25 @@ TEST_F(GalaxieTest, SpielerdatenOpensTheContactsOfThePlayerKey) {
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("5"));
 }
 
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatGalaxieDatenForm";
+    f.menue = {"Daten", "Großraumsektoren", "Galaxiedaten"};
+    f.titel = QStringLiteral("Galaxiedaten");
+    f.masse = Spielmasse{kSpieler, kGalaxien, 1, 1, 1, 1, 1};
+    f.spielerNr = 2;
+    for (const auto& [name, anzahl] : kSatzanzahl)
+        f.dateien.push_back({name, name == "GALAXY.REC" ? 20u : name == "GSCHIRM.REC" ? 4u : 1u});
+    f.fixture = [](const std::string& v) { ModellFixtur(v, GalaxieModell(3, 2, kSpieler), kSatzanzahl); };
+    f.imBereich = {{"3", "2"}, {"1", "8"}, {"2", ""}};
+    f.ausserBereich = {{"4", "1"}, {"0", "1"}, {"", ""}};
+    f.meldungTitel = QStringLiteral("Galaxiegröße ändern...");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "GALAXY.REC";
+    f.feldSchluessel = {"3", "2"};
+    f.felder = AlsFeldzeilen(GalaxieModell(3, 2, kSpieler));
+    return f;
+});
+
 } // namespace
 } // namespace quasaron::test

@@ -36,6 +36,7 @@ protected:
     }
     void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
     void spielerEintragen(int sp, int sq) {
+        p()->clear();
         p()->setText(QString::number(sp));
         q()->setText(QString::number(sq));
     }
@@ -144,8 +145,12 @@ TEST_F(HSTTest, FirstPlayerOutOfRangeLoadsNothingAndSavesNothing) {
     EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
 }
 
+// Flags are stored as 1 or 0: a file of such flags survives saves without change.
 TEST_F(HSTTest, SaveWithoutChangeLeavesTheFileAsItWas) {
-    const Bytes vorher = DateiBytes(datei());
+    Bytes vorher = MusterDatei(200, kSpieler, 4);
+    for (std::size_t i = 0; i < vorher.size(); ++i)
+        vorher[i] = static_cast<std::uint8_t>(vorher[i] % 2);
+    DateiSchreiben(datei(), vorher);
     for (int sp = 1; sp <= kSpieler; ++sp) {
         spielerEintragen(sp, kSpieler + 1 - sp);
         speichern();
@@ -191,6 +196,30 @@ TEST_F(HSTTest, BothSpielerdatenButtonsOpenTheContactsOfTheirPlayer) {
     QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
     EXPECT_EQ(umgebung.fenster<ui::TdatKontakteForm>().size(), 2);
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatHSTAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Handelsstationen"};
+    f.titel = QStringLiteral("Handelsstationen");
+    f.masse = Spielmasse{kSpieler, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 3;
+    f.dateien = {{"HST.REC", 200}};
+    f.fixture = [](const std::string& v) {
+        Bytes d = MusterDatei(200, kSpieler, 4);
+        for (std::uint8_t& b : d)
+            b = static_cast<std::uint8_t>(b % 2); // flags are 0 or 1
+        DateiSchreiben(v + "HST.REC", d);
+    };
+    f.imBereich = {{"3", "7"}, {"1", "3"}, {"8", ""}};
+    f.ausserBereich = {{"9", "1"}, {"0", "1"}, {"", ""}};
+    f.meldungTitel = QStringLiteral("Handelsstationsdaten...");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "HST.REC";
+    f.feldSchluessel = {"3", "7"};
+    f.felder = AlsFeldzeilen(HSTModell(3, 7));
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

@@ -242,5 +242,34 @@ TEST(StatiwerteGrenzen, OtherPlayersAbove200AreRefused) {
     EXPECT_EQ(nachher, erwartet);
 }
 
+// Status flags stored as 0 or 1 (the two flags towards a player always differ) and
+// relation codes of the list (or 255) towards every player, every other byte distinct
+// and non-zero.
+void StatiwerteFixtur(const std::string& verzeichnis) {
+    Bytes d = MusterDatei(kSatz, kSpieler, 3);
+    for (std::size_t s = 1; s <= kSpieler; ++s)
+        for (std::size_t q = 1; q <= kSpieler; ++q)
+            Werte(d, s, q, static_cast<std::uint8_t>(q % 2), static_cast<std::uint8_t>((q + 1) % 2),
+                  static_cast<std::uint8_t>((s + q) % 5 == 4 ? 255 : (s + q) % 5));
+    DateiSchreiben(verzeichnis + "SONST.REC", d);
+}
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatStatiwerteAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Statiwerte"};
+    f.titel = QStringLiteral("Statiwerte ändern");
+    f.masse = Spielmasse{kSpieler, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 2;
+    f.dateien = {{"SONST.REC", kSatz}};
+    f.fixture = StatiwerteFixtur;
+    f.imBereich = {{"2", "5"}, {"6", "6"}, {"1", "4"}};
+    f.ausserBereich = {{"7", "1"}, {"0", "1"}, {"2", "7"}, {"2", ""}};
+    f.kaputt = "SONST.REC";
+    f.feldSchluessel = {"2", "5"};
+    f.felder = AlsFeldzeilen(StatiwerteModell(2, 5));
+    return f;
+});
+
 } // namespace
 } // namespace quasaron::test

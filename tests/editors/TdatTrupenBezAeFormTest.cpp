@@ -23,9 +23,10 @@ std::string Dateiname(int k) {
     return "TRUPTYP" + std::to_string(k) + ".REC";
 }
 
-// A troop-type file whose record r holds the name "Typ k Spieler r+1", distinct bytes behind it.
-Bytes Truppendatei(int k) {
-    Bytes d = MusterDatei(kSatz, kSpieler, k);
+// A troop-type file whose record r holds the name "Typ k Spieler r+1", distinct bytes
+// behind it, or zeros as a save writes them.
+Bytes Truppendatei(int k, bool nullen = false) {
+    Bytes d = nullen ? Bytes(kSatz * kSpieler, 0) : MusterDatei(kSatz, kSpieler, k);
     for (std::size_t r = 0; r < kSpieler; ++r) {
         const std::string name = "Typ " + std::to_string(k) + " Spieler " + std::to_string(r + 1);
         d[r * kSatz] = static_cast<std::uint8_t>(name.size());
@@ -201,6 +202,29 @@ TEST_F(TruppentypenTest, SpielerdatenOpensTheContactsOfThePlayer) {
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("3"));
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatTrupenBezAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Truppentypen"};
+    f.titel = QStringLiteral("Truppentypenbezeichnung");
+    f.masse = Spielmasse{kSpieler, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 4;
+    for (int k = 1; k <= 5; ++k)
+        f.dateien.push_back({Dateiname(k), kSatz});
+    f.fixture = [](const std::string& v) {
+        for (int k = 1; k <= 5; ++k)
+            DateiSchreiben(v + Dateiname(k), Truppendatei(k, true));
+    };
+    f.imBereich = {{"1"}, {"4"}};
+    f.ausserBereich = {{"5"}, {"0"}, {""}};
+    f.meldungTitel = QStringLiteral("Truppentypenbezeichnung");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "TRUPTYP5.REC";
+    f.feldSchluessel = {"4"};
+    f.felder = AlsFeldzeilen(TruppentypenModell(4));
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test
