@@ -239,6 +239,18 @@ Dateibytes ModellWerteEingeben(QWidget* form, const std::vector<Modellfeld>& mod
     return erwartet;
 }
 
+void TabReihenfolgePruefen(const QList<QWidget*>& erwartet) {
+    ASSERT_FALSE(erwartet.isEmpty());
+    QWidget* w = erwartet.first();
+    for (int i = 1; i < erwartet.size(); ++i) {
+        ASSERT_NE(erwartet[i], nullptr) << i;
+        do
+            w = w->nextInFocusChain();
+        while (w != erwartet.first() && !(w->focusPolicy() & Qt::TabFocus));
+        EXPECT_EQ(w, erwartet[i]) << "Stelle " << i;
+    }
+}
+
 void DateienPruefen(const std::string& verzeichnis, const Dateibytes& erwartet) {
     for (const auto& [name, bytes] : erwartet) {
         const std::vector<std::uint8_t> ist = DateiBytes(verzeichnis + name);

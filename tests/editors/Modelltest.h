@@ -7,6 +7,7 @@
 #include "Editorfaelle.h"
 #include "editors/Feldmodelle.h"
 
+#include <QList>
 #include <QString>
 
 #include <map>
@@ -45,6 +46,10 @@ std::vector<Feldzeile> AlsFeldzeilen(const std::vector<Modellfeld>& modell);
 
 // Reads the files of the model from disk.
 Dateibytes ModellDateien(const std::string& verzeichnis, const std::vector<Modellfeld>& modell);
+
+// Tab leads from the first widget through the others in this order (widgets that take
+// no focus by Tab are passed over).
+void TabReihenfolgePruefen(const QList<QWidget*>& erwartet);
 
 // Every file is, byte for byte, as expected.
 void DateienPruefen(const std::string& verzeichnis, const Dateibytes& erwartet);

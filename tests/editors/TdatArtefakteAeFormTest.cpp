@@ -157,6 +157,10 @@ TEST_F(ArtefakteTest, SaveWithoutChangeLeavesTheFileAsItWas) {
     EXPECT_EQ(DateiBytes(datei()), d);
 }
 
+TEST_F(ArtefakteTest, TabFollowsTheLayout) {
+    TabReihenfolgePruefen({a(), feld(0), feld(1), feld(2), feld(3), q(), feld(4), infotext()});
+}
+
 TEST_F(ArtefakteTest, SpielerdatenOpensTheContactsOfThePlayerKey) {
     schluessel(QStringLiteral("1"), QStringLiteral("4"));
     QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);

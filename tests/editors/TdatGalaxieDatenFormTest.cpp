@@ -176,6 +176,10 @@ TEST_F(GalaxieTest, SaveWithoutChangeLeavesEveryFileAsItWas) {
     EXPECT_EQ(ModellDateien(verzeichnis, GalaxieModell(1, 1, kSpieler)), vorher);
 }
 
+TEST_F(GalaxieTest, TabFollowsTheLayout) {
+    TabReihenfolgePruefen({g(), feld(0), feld(1), feld(2), feld(3), ortbar(), p(), feld(5)});
+}
+
 TEST_F(GalaxieTest, SpielerdatenOpensTheContactsOfThePlayerKey) {
     QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
     EXPECT_TRUE(umgebung.fenster<ui::TdatKontakteForm>().isEmpty());

@@ -184,6 +184,10 @@ TEST(HSTGrenzen, PlayersAbove100AreRefused) {
     EXPECT_EQ(umgebung.dialoge.meldungen.size(), 1u);
 }
 
+TEST_F(HSTTest, TabFollowsTheLayout) {
+    TabReihenfolgePruefen({p(), erlaubt(), q(), vorhanden()});
+}
+
 TEST_F(HSTTest, BothSpielerdatenButtonsOpenTheContactsOfTheirPlayer) {
     spielerEintragen(2, 6);
     QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);

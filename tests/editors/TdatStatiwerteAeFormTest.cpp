@@ -199,6 +199,11 @@ TEST_F(StatiwerteTest, SaveWithoutChangeLeavesTheFileAsItWas) {
     EXPECT_EQ(DateiBytes(datei()), d);
 }
 
+TEST_F(StatiwerteTest, TabFollowsTheLayout) {
+    TabReihenfolgePruefen({p(), q(), kasten("bereits geortet"), kasten("noch nicht geortet"),
+                           kasten("vorhanden"), kasten("nicht vorhanden"), beziehung()});
+}
+
 TEST_F(StatiwerteTest, BothSpielerdatenButtonsOpenTheContactsOfTheirPlayer) {
     spielerEintragen(4, 6);
     QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);

@@ -73,6 +73,7 @@ TEST_F(TruppentypenTest, OpensWithTheNamesOfTheCurrentPlayer) {
     for (int k = 1; k <= 5; ++k) {
         ASSERT_NE(feld(k), nullptr) << kLabels[k - 1];
         EXPECT_EQ(feld(k)->text(), QStringLiteral("Typ %1 Spieler 4").arg(k));
+        EXPECT_EQ(feld(k)->cursorPosition(), 0); // the beginning of the name is in view
     }
     EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
 }

@@ -3,6 +3,8 @@
 #include "app/TsysMainForm.h"
 #include "store/TTruppentypSatz.h"
 
+#include <QFontMetrics>
+
 namespace quasaron::ui {
 
 namespace {
@@ -36,6 +38,11 @@ TdatTrupenBezAeForm::TdatTrupenBezAeForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("Truppentypenbezeichnung"), Dateien(haupt)) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
     felderAufbauen({{nullptr, ""}}, Tabelle());
+    // Names of up to 255 characters: room for 40 of them.
+    for (int k = 0; k < kTruppentypAnzahl; ++k) {
+        QWidget* feld = steuerelement(k);
+        feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 40);
+    }
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch");
     speicherMeldung("Truppentypenbezeichnung", "Daten wurden erfolgreich geändert.");
     aktuellenSpielerEintragen();

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
+
 namespace quasaron::ui {
 
 namespace {
@@ -43,6 +45,8 @@ TdatArtefakteAeForm::TdatArtefakteAeForm(TsysMainForm& haupt, QWidget* eltern)
     schluesselHinzufuegen("Artefaktnr.", [](const TSpieldaten&) { return kArtefakte; });
     schluesselHinzufuegen("Spielernr.", ArtefaktSpieler, {.pflicht = false, .gruppe = 1});
     felderAufbauen({{nullptr, ""}, {nullptr, ""}}, Tabelle());
+    QWidget* name = steuerelement(3); // up to 255 characters: room for 40 of them
+    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 40);
     knoepfeAufbauen("Spielerdaten", "Speichern", "Abbruch");
     spielerdatenSchluessel(kSpieler);
     speicherMeldung("Artefakte ändern...", "Daten wurden erfolgreich geändert.");
