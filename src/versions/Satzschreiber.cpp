@@ -64,14 +64,15 @@ Satzschreiber::Schleifen Satzschreiber::schleifen(Datei d, const TSpieldaten& z)
     case Datei::KONST2:
         return {2, {N, K, 0}};
     case Datei::GROSFELD:
-        return {2, {100, 100, 0}};
+        return {2, {kGrossraumRaster, kGrossraumRaster, 0}};
     case Datei::KOMET:
+        return {1, {kSonstigeObjekte, 0, 0}};
     case Datei::TERROR:
-        return {1, {1000, 0, 0}};
+        return {1, {kTerrorzellen, 0, 0}};
     case Datei::ARTEFAKT:
         return {1, {kArtefakte, 0, 0}};
     case Datei::MUELL: // the file number is fixed, the loops run over x and y
-        return {2, {250, 250, 0}};
+        return {2, {kGalaxieRaster, kGalaxieRaster, 0}};
     default: // one record per player
         return {1, {N, 0, 0}};
     }
