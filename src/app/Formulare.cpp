@@ -3,13 +3,18 @@
 #include "app/TdatSpieldatenForm.h"
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
+#include "editors/player/TdatHSTAeForm.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatPunkteAeForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 #include "editors/player/TdatSpioStatusAeForm.h"
+#include "editors/player/TdatStatiwerteAeForm.h"
+#include "editors/player/TdatTrupenBezAeForm.h"
+#include "editors/space/TdatArtefakteAeForm.h"
 #include "editors/space/TdatEnergieFelderAeForm.h"
 #include "editors/space/TdatEWSTAeForm.h"
+#include "editors/space/TdatGalaxieDatenForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
 #include "editors/space/TdatSonnenDatenAeForm.h"
 #include "editors/space/TdatSonstigeObjekteAeForm.h"
@@ -27,9 +32,9 @@ namespace quasaron::ui {
 
 namespace {
 
-template <typename Form>
-void Registrieren(TsysMainForm& haupt, const char* name) {
-    haupt.formRegistrieren(QString::fromLatin1(name), [](TsysMainForm& h) -> QWidget* { return new Form(h); });
+template <typename Form> void Registrieren(TsysMainForm& haupt, const char* name) {
+    haupt.formRegistrieren(QString::fromLatin1(name),
+                           [](TsysMainForm& h) -> QWidget* { return new Form(h); });
 }
 
 } // namespace
@@ -51,6 +56,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");
     Registrieren<TdatEnergieFelderAeForm>(haupt, "TdatEnergieFelderAeForm");
     Registrieren<TdatTransmitterAeForm>(haupt, "TdatTransmitterAeForm");
+    Registrieren<TdatStatiwerteAeForm>(haupt, "TdatStatiwerteAeForm");
+    Registrieren<TdatHSTAeForm>(haupt, "TdatHSTAeForm");
+    Registrieren<TdatTrupenBezAeForm>(haupt, "TdatTrupenBezAeForm");
+    Registrieren<TdatArtefakteAeForm>(haupt, "TdatArtefakteAeForm");
+    Registrieren<TdatGalaxieDatenForm>(haupt, "TdatGalaxieDatenForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");

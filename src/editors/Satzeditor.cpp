@@ -220,6 +220,21 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         koppeln(partner, gegen, [gegen, partner] { gegen->setChecked(!partner->isChecked()); });
         koppeln(gegen, partner, [gegen, partner] { partner->setChecked(!gegen->isChecked()); });
     }
+    // Tab goes in the order the user sees: the key group, then each layout group with
+    // the keys placed at its top before its rows.
+    std::vector<QWidget*> reihe;
+    auto schluesselDerGruppe = [&](int g) {
+        for (const Schluessel& k : m_schluessel)
+            if (k.gruppe == g) reihe.push_back(k.feld ? static_cast<QWidget*>(k.feld) : k.liste);
+    };
+    schluesselDerGruppe(-1);
+    for (int g = 0; g < static_cast<int>(m_gruppenLayouts.size()); ++g) {
+        schluesselDerGruppe(g);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].gruppe == g) reihe.push_back(m_steuerelemente[i]);
+    }
+    for (std::size_t i = 1; i < reihe.size(); ++i)
+        setTabOrder(reihe[i - 1], reihe[i]);
     leeren(kAlleSaetze);
 }
 
@@ -396,9 +411,12 @@ void Satzeditor::anzeigen(int zeile, const Zeilenwert& w) {
     case Feldart::Gegenkasten:
     case Feldart::Ohne:
         break;
-    default:
-        static_cast<QLineEdit*>(element)->setText(Text(w.text));
+    default: {
+        auto* feld = static_cast<QLineEdit*>(element);
+        feld->setText(Text(w.text));
+        feld->setCursorPosition(0); // a long text shows its beginning
         break;
+    }
     }
 }
 

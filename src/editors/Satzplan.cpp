@@ -245,10 +245,12 @@ Feldbindung Satzplan::wirksam(int zeile, const Schluesselstand& s) const {
 
 Planergebnis Satzplan::laden(const Schluesselstand& s, std::uint32_t saetze) {
     Planergebnis e;
+    // A failure stops the load: records behind it count as not loaded either.
+    for (int i = 0; i < satzAnzahl(); ++i)
+        if (i >= 32 || ((saetze >> i) & 1u)) m_geladen[static_cast<std::size_t>(i)] = false;
     for (int i = 0; i < satzAnzahl(); ++i) {
         if (i < 32 && !((saetze >> i) & 1u)) continue;
         auto& p = m_puffer[static_cast<std::size_t>(i)];
-        m_geladen[static_cast<std::size_t>(i)] = false;
         if (!satzAktiv(i, s)) continue;
         std::fill(p.begin(), p.end(), std::uint8_t{0});
         Satzquelle& q = *m_saetze[static_cast<std::size_t>(i)].quelle;

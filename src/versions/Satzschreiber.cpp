@@ -91,7 +91,7 @@ std::uint64_t Satzschreiber::satzAnzahl(Datei d, const TSpieldaten& zaehler) {
 }
 
 std::string Satzschreiber::truppentypDatei(int nr) {
-    return "TRUPTYP" + ZahlText(nr) + ".REC";
+    return TruppentypDateiName(nr);
 }
 
 const char* Satzschreiber::truppentypName(int nr) {

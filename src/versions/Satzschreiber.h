@@ -7,6 +7,7 @@
 #include "store/Datei.h"
 #include "store/Ergebnis.h"
 #include "store/TSpieldaten.h"
+#include "store/TTruppentypSatz.h"
 #include "store/Zugriffsschicht.h"
 
 #include <array>
@@ -17,8 +18,8 @@ namespace quasaron {
 
 class Satzschreiber {
 public:
-    static constexpr int kTruppentypen = 5;
-    static constexpr std::int32_t kTruppentypSatz = 256;
+    static constexpr int kTruppentypen = kTruppentypAnzahl;
+    static constexpr std::int32_t kTruppentypSatz = sizeof(TTruppentypSatz);
 
     // Works on the directory and counts the access layer was built with.
     Satzschreiber(Zugriffsschicht& daten, const TSpieldaten& zaehler);

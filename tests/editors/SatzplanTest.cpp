@@ -285,6 +285,32 @@ TEST_F(AccessLayerPlan, DirectFileFailuresAreReportedAndNothingIsCreated) {
     EXPECT_EQ(plan.werte(plan.bewerten({1}, zaehler))[0]->text, "1");
 }
 
+// A load stopped by a failure leaves the failing record and every later one as not
+// loaded: their rows show nothing, not what an earlier load left in the buffers.
+TEST(Satzplan, ALoadStoppedByAFailureShowsNothingOfTheLaterRecords) {
+    struct Direkt : Speicherquelle {
+        using Speicherquelle::Speicherquelle;
+        bool ladefehlerMelden() const override { return true; }
+    };
+    auto a = std::make_shared<Direkt>(1), b = std::make_shared<Direkt>(1);
+    a->saetze[1] = {5};
+    b->saetze[1] = {6};
+    Satzplan plan;
+    plan.schluesselHinzufuegen(Bis(4));
+    plan.satzHinzufuegen({a, 1, Vorlesen::Nichts});
+    plan.satzHinzufuegen({b, 1, Vorlesen::Nichts});
+    plan.tabelleSetzen({Byte("A", 0, 0), Byte("B", 1, 0)});
+    const auto s = plan.bewerten({1}, Spieler(4));
+    ASSERT_TRUE(plan.laden(s).ok);
+    ASSERT_TRUE(plan.werte(s)[1]);
+    EXPECT_EQ(plan.werte(s)[1]->text, "6");
+    a->lesefehler = true;
+    EXPECT_FALSE(plan.laden(s).ok);
+    EXPECT_EQ(b->lesungen, 1); // not read again after the failure
+    EXPECT_FALSE(plan.werte(s)[0]);
+    EXPECT_FALSE(plan.werte(s)[1]);
+}
+
 TEST_F(AccessLayerPlan, AccessLayerTellsAReadBehindTheEndFromOtherFailures) {
     DateiSchreiben(verzeichnis.datei("SPIOWERT.REC"), std::vector<std::uint8_t>{1, 2});
     TByteSatz b{};

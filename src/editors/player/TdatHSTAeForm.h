@@ -1,0 +1,19 @@
+#pragma once
+// "Handelsstationen": whether player p allows trade stations (record 0 of HST.REC) and
+// whether he runs one at player q (record p - 1), saved in that order.
+
+#include "editors/Satzeditor.h"
+
+namespace quasaron::ui {
+
+class TdatHSTAeForm : public Satzeditor {
+    Q_OBJECT
+
+public:
+    explicit TdatHSTAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+
+protected:
+    void schluesselGeaendert(int k) override;
+};
+
+} // namespace quasaron::ui
