@@ -83,13 +83,9 @@ public:
 private:
     template <typename F> bool zugriff(const Schluesselwerte& k, std::size_t n, F f) {
         const std::string pfad = m_pfad();
-        // Open an existing file only: the access layer's open would create it.
-        if (!DateiExistiert(pfad)) {
-            m_fehler = SystemFehler(pfad, ENOENT);
-            return false;
-        }
+        // An existing file only: a missing one is an error, never created.
         BinaerDatei d;
-        if (!d.oeffnen(pfad, BinaerDatei::Art::LesenSchreiben)) {
+        if (!d.oeffnen(pfad, BinaerDatei::Art::Bestehend)) {
             m_fehler = d.fehler();
             return false;
         }

@@ -302,6 +302,9 @@ bool BinaerDatei::oeffnen(const std::string& pfad, Art art) {
         m_datei = std::fopen(pfad.c_str(), "r+b");
         if (!m_datei && errno == ENOENT) m_datei = std::fopen(pfad.c_str(), "w+b");
         break;
+    case Art::Bestehend:
+        m_datei = std::fopen(pfad.c_str(), "r+b");
+        break;
     case Art::Neu:
         m_datei = std::fopen(pfad.c_str(), "w+b");
         break;

@@ -50,6 +50,7 @@ class BinaerDatei {
 public:
     enum class Art {
         LesenSchreiben, // open an existing file without change, or create it empty
+        Bestehend,      // open an existing file for reading and writing; never created
         Neu,            // create anew (an existing file is emptied)
         NurLesen,       // existing regular file, read only (pipes and devices are refused)
         Exklusiv,       // create a new file; fails when the name exists, also as a link
