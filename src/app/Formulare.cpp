@@ -2,6 +2,7 @@
 
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
+#include "editors/player/TdatHWDatenAeForm.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
@@ -31,6 +32,7 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
+    Registrieren<TdatHWDatenAeForm>(haupt, "TdatHWDatenAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
