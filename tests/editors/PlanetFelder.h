@@ -43,9 +43,8 @@ struct PlanetListe {
     int breite;
 };
 
-// Labels of the two troop-count fields beside the troop-kind lists.
-inline constexpr const char* kTruppen1 = "Truppen1";
-inline constexpr const char* kTruppen2 = "Truppen2";
+// Label of the two troop-count fields beside the troop-kind lists (first and second kind).
+inline constexpr const char* kTruppen = "Anzahl";
 
 inline std::vector<PlanetZahlfeld> PlanetZahlfelder() {
     std::vector<PlanetZahlfeld> t = {
@@ -56,9 +55,9 @@ inline std::vector<PlanetZahlfeld> PlanetZahlfelder() {
         {"KWV-Schirm", 0, kPlanet1, 13, 1, false},
         {"STZ-Schirm", 0, kPlanet1, 14, 1, false},
         {"Volksmenge", 0, kPlanet1, 16, 4, true},
-        {kTruppen1, 0, kPlanet1, 20, 4, true},
+        {kTruppen, 0, kPlanet1, 20, 4, true},
         {"Ausbildung", 0, kPlanet1, 24, 1, true},
-        {kTruppen2, 0, kPlanet1, 28, 4, true},
+        {kTruppen, 1, kPlanet1, 28, 4, true},
         {"GT's", 0, kPlanet1, 32, 4, true},
         {"Durchmesser", 0, kPlanet1, 36, 2, false},
         {"Kontinente", 0, kPlanet1, 38, 1, false},
