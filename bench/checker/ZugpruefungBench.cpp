@@ -5,8 +5,8 @@
 
 #include "checker/Pruefungslauf.h"
 #include "checker/Zugdateipruefung.h"
-#include "editors/space/TKonstSatz.h"
 #include "store/Datei.h"
+#include "store/TKonstSatz.h"
 
 #include <algorithm>
 #include <chrono>

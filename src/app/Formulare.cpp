@@ -1,5 +1,6 @@
 #include "app/Formulare.h"
 
+#include "app/TdatSpieldatenForm.h"
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatHWDatenAeForm.h"
@@ -7,9 +8,9 @@
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
+#include "editors/space/TdatPLDatAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
-#include "store/TdatSpieldatenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
 #include "versions/TaktVersionErstellenForm.h"
 #include "versions/TaktVersionLoeschenForm.h"
@@ -33,6 +34,7 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
     Registrieren<TdatHWDatenAeForm>(haupt, "TdatHWDatenAeForm");
+    Registrieren<TdatPLDatAeForm>(haupt, "TdatPLDatAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");

@@ -28,7 +28,8 @@ void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege,
             EintraegeAufbauen(menue->addMenu(Utf8(e.text)), e.unter, haupt);
         } else {
             QAction* a = menue->addAction(Utf8(e.text));
-            a->setEnabled(!e.deaktiviert);
+            // An entry whose window is not registered stays disabled until it is.
+            a->setEnabled(!e.deaktiviert && !e.form);
             if (e.form) a->setProperty(kFormEigenschaft, Utf8(e.form));
             if (e.endeEintrag) QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
         }
@@ -87,8 +88,10 @@ void TsysMainForm::formRegistrieren(const QString& formName, Formfabrik fabrik) 
     m_fabriken.insert(formName, std::move(fabrik));
     if (!neu) return;
     for (QAction* a : menuBar()->findChildren<QAction*>()) {
-        if (a->property(kFormEigenschaft).toString() == formName)
+        if (a->property(kFormEigenschaft).toString() == formName) {
             connect(a, &QAction::triggered, this, [this, formName] { formOeffnen(formName); });
+            a->setEnabled(true);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "checker/Textpruefungen.h"
 
+#include "store/Windows1252.h"
+
 #include "checker/Befehlszeile.h"
 
 namespace quasaron {
@@ -21,9 +23,9 @@ std::int64_t Grossschreibung(std::vector<std::string>& zeilen) {
             // The code is upper-cased first, so the exemption sees it in capitals.
             if (i == 3 && Ausgenommen(std::string_view(z).substr(0, 3))) break;
             const unsigned char c = static_cast<unsigned char>(z[i]);
-            // 'a'..'z' and 0xE4, 0xF6, 0xFC (ä, ö, ü) lie 32 above their capitals.
-            if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC) {
-                z[i] = static_cast<char>(c - 32);
+            const unsigned char gross = Grossbuchstabe(c);
+            if (gross != c) {
+                z[i] = static_cast<char>(gross);
                 ++anzahl;
             }
         }

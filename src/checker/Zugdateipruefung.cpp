@@ -1,7 +1,7 @@
 #include "checker/Zugdateipruefung.h"
 
-#include "editors/space/TKonstSatz.h"
 #include "store/Datei.h"
+#include "store/Konstruktionsnamen.h"
 #include "store/Zahlen.h"
 
 #include <filesystem>
@@ -68,22 +68,13 @@ std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten,
     return [&daten, spielerNr, anzahl, namen](std::string_view name) {
         if (!namen->gelesen) {
             namen->gelesen = true;
-            if (anzahl > 0) {
-                // A read that fails leaves the record as it was; every later record
-                // lies further behind the end of the file.
-                TKonstSatz satz{};
-                const bool vorhanden = DateiExistiert(daten.pfad(Zugriffsschicht::dateiName(Datei::KONST)));
-                if (vorhanden && daten.oeffnen(Datei::KONST)) {
-                    for (std::int32_t k = 1; k <= anzahl; ++k) {
-                        const bool ok = daten.zugriff(Datei::KONST, kLesen, Index{spielerNr, k, 0}, satz);
-                        namen->menge.insert(satz.Name.text());
-                        if (!ok) break;
-                    }
-                    daten.schliessen(Datei::KONST);
-                } else {
-                    namen->menge.insert(satz.Name.text());
-                }
-            }
+            // With no record read, the empty name of a blank record counts as a name.
+            const std::int32_t gelesen =
+                KonstruktionsnamenLesen(daten, spielerNr, anzahl, [&](std::int32_t, std::string_view n) {
+                    namen->menge.insert(std::string(n));
+                    return true;
+                });
+            if (anzahl > 0 && gelesen == 0) namen->menge.insert(std::string());
         }
         return namen->menge.count(std::string(name)) > 0;
     };

@@ -57,6 +57,69 @@ Feldbindung Listentextfeld(const char* label, int satz, std::size_t offset, int 
     return Grundbindung(label, Feldart::Listentext, satz, offset, n, gruppe, spalte);
 }
 
+namespace {
+
+Feldbindung AusOrt(const char* label, Feldart art, int satz, const Feldort& ort, const Lage& lage) {
+    Feldbindung b = Grundbindung(label, art, satz, ort.offset, ort.breite, lage.gruppe, lage.spalte);
+    b.vorzeichen = ort.vorzeichen;
+    b.ueberschrift = lage.ueberschrift;
+    b.nebenVorigem = lage.nebenVorigem;
+    b.trenner = lage.trenner;
+    return b;
+}
+
+} // namespace
+
+Feldbindung Feld(const char* label, int satz, Feldort ort, Lage lage) {
+    return AusOrt(label, ort.art, satz, ort, lage);
+}
+
+Feldbindung Kasten(const char* label, int satz, Feldort ort, Lage lage) {
+    return AusOrt(label, Feldart::Schalter, satz, ort, lage);
+}
+
+Feldbindung Bitkasten(const char* label, int satz, Feldort ort, int bit, Lage lage) {
+    Feldbindung b = AusOrt(label, Feldart::Bit, satz, ort, lage);
+    b.bit = bit;
+    return b;
+}
+
+Feldbindung Liste(const char* label, int satz, Feldort ort, std::span<const char* const> eintraege,
+                  Lage lage) {
+    Feldbindung b = AusOrt(label, Feldart::Auswahl, satz, ort, lage);
+    b.eintraege = eintraege;
+    return b;
+}
+
+Feldbindung Textliste(const char* label, int satz, Feldort ort, Lage lage) {
+    return AusOrt(label, Feldart::Listentext, satz, ort, lage);
+}
+
+Feldbindung Bitliste(const char* label, int satz, Feldort ort, std::uint32_t maske,
+                     std::span<const std::int32_t> codes, std::span<const char* const> eintraege, Lage lage) {
+    Feldbindung b = AusOrt(label, Feldart::Bitgruppe, satz, ort, lage);
+    b.maske = maske;
+    b.codes = codes;
+    b.eintraege = eintraege;
+    return b;
+}
+
+Feldbindung Gegenkasten(const char* label, int partner, Lage lage) {
+    Feldbindung b = AusOrt(label, Feldart::Gegenkasten, 0, Feldort{}, lage);
+    b.partner = partner;
+    return b;
+}
+
+Feldbindung Anzeigefeld(const char* label, Lage lage) {
+    return AusOrt(label, Feldart::Ohne, 0, Feldort{}, lage);
+}
+
+Feldbindung Anzeigeliste(const char* label, std::span<const char* const> eintraege, Lage lage) {
+    Feldbindung b = AusOrt(label, Feldart::Ohne, 0, Feldort{}, lage);
+    b.eintraege = eintraege;
+    return b;
+}
+
 std::int64_t ZahlHolen(const std::uint8_t* p, int breite, bool vorzeichen) {
     std::uint64_t roh = 0;
     for (int i = 0; i < breite; ++i)
@@ -117,7 +180,13 @@ void FeldTextSetzen(std::uint8_t* satz, const Feldbindung& b, std::string_view t
 }
 
 bool FeldBit(const std::uint8_t* satz, const Feldbindung& b) {
-    if (b.art == Feldart::Schalter) return satz[b.offset] != 0;
+    if (b.art == Feldart::Schalter) {
+        const std::uint64_t maske = b.breite >= 8 ? ~0ull : (1ull << (8 * b.breite)) - 1;
+        const auto wert = static_cast<std::uint64_t>(ZahlHolen(satz + b.offset, b.breite, false));
+        const std::uint64_t ein = static_cast<std::uint64_t>(b.ein) & maske;
+        const std::uint64_t aus = static_cast<std::uint64_t>(b.aus) & maske;
+        return b.nurEin ? wert == ein : wert != aus;
+    }
     if (b.breite == 2)
         return BitGesetzt(static_cast<std::uint16_t>(ZahlHolen(satz + b.offset, 2, false)), b.bit);
     return BitGesetzt(satz[b.offset], b.bit);
@@ -125,7 +194,7 @@ bool FeldBit(const std::uint8_t* satz, const Feldbindung& b) {
 
 void FeldBitSetzen(std::uint8_t* satz, const Feldbindung& b, bool gesetzt) {
     if (b.art == Feldart::Schalter) {
-        satz[b.offset] = gesetzt ? 1 : 0;
+        ZahlAblegen(satz + b.offset, b.breite, gesetzt ? b.ein : b.aus);
         return;
     }
     if (b.breite == 2) {
@@ -138,13 +207,47 @@ void FeldBitSetzen(std::uint8_t* satz, const Feldbindung& b, bool gesetzt) {
 }
 
 int FeldAuswahl(const std::uint8_t* satz, const Feldbindung& b, int anzahl) {
+    if (!b.codes.empty()) {
+        const std::int64_t code = ZahlHolen(satz + b.offset, b.breite, b.vorzeichen);
+        for (std::size_t i = 0; i < b.codes.size() && static_cast<int>(i) < anzahl; ++i)
+            if (b.codes[i] == code) return static_cast<int>(i);
+        for (const Zusatzcode& z : b.zusatzcodes)
+            if (z.code == code && z.position < anzahl) return z.position;
+        return -1;
+    }
     const std::int64_t position = ZahlHolen(satz + b.offset, b.breite, false) - b.versatz;
     return position >= 0 && position < anzahl ? static_cast<int>(position) : -1;
 }
 
 void FeldAuswahlSetzen(std::uint8_t* satz, const Feldbindung& b, int position) {
     if (position < 0 && b.leerCode == Feldbindung::kBehalten) return;
+    if (!b.codes.empty()) {
+        const bool hat = position >= 0 && static_cast<std::size_t>(position) < b.codes.size();
+        if (!hat && b.leerCode == Feldbindung::kBehalten) return;
+        ZahlAblegen(satz + b.offset, b.breite,
+                    hat ? b.codes[static_cast<std::size_t>(position)] : b.leerCode);
+        return;
+    }
     ZahlAblegen(satz + b.offset, b.breite, position < 0 ? b.leerCode : std::int64_t{b.versatz} + position);
+}
+
+int FeldBitgruppe(const std::uint8_t* satz, const Feldbindung& b) {
+    const auto wert = static_cast<std::uint32_t>(ZahlHolen(satz + b.offset, b.breite, false));
+    int gefunden = -1;
+    for (std::size_t i = 0; i < b.codes.size(); ++i) {
+        const auto bits = static_cast<std::uint32_t>(b.codes[i]) & b.maske;
+        if ((wert & bits) == bits) gefunden = static_cast<int>(i);
+    }
+    return gefunden;
+}
+
+void FeldBitgruppeSetzen(std::uint8_t* satz, const Feldbindung& b, int position) {
+    const bool hat = position >= 0 && static_cast<std::size_t>(position) < b.codes.size();
+    if (!hat && b.leerCode == Feldbindung::kBehalten) return;
+    const auto bits = hat ? static_cast<std::uint32_t>(b.codes[static_cast<std::size_t>(position)])
+                          : static_cast<std::uint32_t>(b.leerCode);
+    const auto wert = static_cast<std::uint32_t>(ZahlHolen(satz + b.offset, b.breite, false));
+    ZahlAblegen(satz + b.offset, b.breite, (wert & ~b.maske) | (bits & b.maske));
 }
 
 } // namespace quasaron

@@ -5,7 +5,6 @@
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
-#include "editors/Spielerliste.h"
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,10 +38,24 @@ std::int32_t FeldWert(const QLineEdit* feld) {
 
 Satzeditor::Satzeditor(TsysMainForm& haupt, QWidget* eltern, const QString& titel,
                        std::vector<Satzdatei> dateien)
-    : QWidget(eltern), m_haupt(haupt), m_dateien(std::move(dateien)) {
+    : QWidget(eltern), m_haupt(haupt) {
     setWindowTitle(titel);
-    for (const Satzdatei& d : m_dateien)
-        m_puffer.emplace_back(d.groesse, std::uint8_t{0});
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        Satzdatei& d = dateien[i];
+        Satzdef def;
+        def.groesse = d.groesse;
+        def.vorlesen = d.ganzerSatz ? Vorlesen::Nichts : d.vorlesen;
+        def.schluesselMaske = d.schluesselMaske;
+        if (d.quelle) {
+            def.quelle = d.quelle;
+        } else {
+            Indexfunktion f = d.index ? d.index : Indexfunktion([this, i](const Schluesselwerte& k) {
+                return index(k, static_cast<int>(i));
+            });
+            def.quelle = Schichtquelle(haupt.zustand().daten(), d.datei, std::move(f));
+        }
+        m_plan.satzHinzufuegen(std::move(def));
+    }
     m_layout = new QVBoxLayout(this);
     auto* schluesselGruppe = new QGroupBox(this);
     m_schluesselLayout = new QGridLayout(schluesselGruppe);
@@ -58,15 +72,42 @@ QLineEdit* Satzeditor::schluesselgruppeFeld(const char* label) {
     return feld;
 }
 
-QLineEdit* Satzeditor::schluesselHinzufuegen(const char* label, Hoechstwert hoechstwert) {
-    QLineEdit* feld = schluesselgruppeFeld(label);
-    m_schluessel.push_back({feld, std::move(hoechstwert)});
-    connect(feld, &QLineEdit::textChanged, this, [this] { laden(); });
+int Satzeditor::schluesselAnlegen(const char* label, QWidget* element, Hoechstwert hoechstwert,
+                                  Schluesseloptionen o) {
+    auto* beschriftung = new QLabel(Utf8(label), this);
+    beschriftung->setBuddy(element);
+    if (o.gruppe < 0) {
+        const int spalte = m_schluesselLayout->count();
+        m_schluesselLayout->addWidget(beschriftung, 0, spalte);
+        m_schluesselLayout->addWidget(element, 0, spalte + 1);
+    }
+    Schluessel s;
+    s.feld = qobject_cast<QLineEdit*>(element);
+    s.liste = qobject_cast<QComboBox*>(element);
+    s.beschriftung = beschriftung;
+    s.gruppe = o.gruppe;
+    m_schluessel.push_back(s);
+    return m_plan.schluesselHinzufuegen(Schluesseldef{std::move(hoechstwert), o.pflicht});
+}
+
+QLineEdit* Satzeditor::schluesselHinzufuegen(const char* label, Hoechstwert hoechstwert,
+                                             Schluesseloptionen o) {
+    auto* feld = new QLineEdit(this);
+    const int k = schluesselAnlegen(label, feld, std::move(hoechstwert), o);
+    connect(feld, &QLineEdit::textChanged, this, [this, k] { schluesselGeaendert(k); });
     return feld;
 }
 
+QComboBox* Satzeditor::schluesselListeHinzufuegen(const char* label, Hoechstwert hoechstwert,
+                                                  Schluesseloptionen o) {
+    auto* liste = new QComboBox(this);
+    const int k = schluesselAnlegen(label, liste, std::move(hoechstwert), o);
+    connect(liste, &QComboBox::currentIndexChanged, this, [this, k] { schluesselGeaendert(k); });
+    return liste;
+}
+
 void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbindung> tabelle) {
-    m_tabelle = std::move(tabelle);
+    m_plan.tabelleSetzen(std::move(tabelle));
     QTabWidget* seiten = nullptr;
     std::map<std::string, QVBoxLayout*> seitenLayouts;
     for (const Gruppe& g : gruppen) {
@@ -95,53 +136,103 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         layout->addStretch();
 
     std::map<std::pair<int, int>, int> zeilen; // next row of (group, column)
-    for (const Feldbindung& b : m_tabelle) {
+    // Keys placed in a layout group take its first row.
+    for (Schluessel& s : m_schluessel) {
+        if (s.gruppe < 0) continue;
+        QGridLayout* raster = m_gruppenLayouts.at(static_cast<std::size_t>(s.gruppe));
+        QWidget* element = s.feld ? static_cast<QWidget*>(s.feld) : static_cast<QWidget*>(s.liste);
+        s.beschriftung->setParent(raster->parentWidget());
+        element->setParent(raster->parentWidget());
+        int& zeile = zeilen[{s.gruppe, 0}];
+        raster->addWidget(s.beschriftung, zeile, 0);
+        raster->addWidget(element, zeile++, 1);
+    }
+
+    const std::vector<Feldbindung>& t = m_plan.tabelle();
+    QWidget* vorigesElement = nullptr;
+    QHBoxLayout* nebenReihe = nullptr;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Feldbindung& b = t[i];
         QGridLayout* raster = m_gruppenLayouts.at(static_cast<std::size_t>(b.gruppe));
         QWidget* ort = raster->parentWidget();
-        int& zeile = zeilen[{b.gruppe, b.spalte}];
-        const int spalte = 2 * b.spalte;
-        if (b.ueberschrift) raster->addWidget(new QLabel(Utf8(b.ueberschrift), ort), zeile++, spalte, 1, 2);
-
+        const bool kasten =
+            b.art == Feldart::Bit || b.art == Feldart::Schalter || b.art == Feldart::Gegenkasten;
+        const bool liste = b.art == Feldart::Auswahl || b.art == Feldart::Listentext ||
+                           b.art == Feldart::Bitgruppe || (b.art == Feldart::Ohne && !b.eintraege.empty());
         QWidget* element = nullptr;
-        switch (b.art) {
-        case Feldart::Bit:
-        case Feldart::Schalter: {
+        if (kasten) {
             element = new QCheckBox(Utf8(b.label), ort);
-            raster->addWidget(element, zeile++, spalte, 1, 2);
-            break;
-        }
-        case Feldart::Auswahl:
-        case Feldart::Listentext: {
-            auto* liste = new QComboBox(ort);
-            liste->setEditable(b.art == Feldart::Listentext);
+        } else if (liste) {
+            auto* l = new QComboBox(ort);
+            l->setEditable(b.art == Feldart::Listentext);
+            // Typed text selects an item or stays text; it never becomes an item.
+            l->setInsertPolicy(QComboBox::NoInsert);
             for (const char* e : b.eintraege)
-                liste->addItem(Utf8(e));
-            element = liste;
-            break;
-        }
-        default: {
+                l->addItem(Utf8(e));
+            element = l;
+        } else {
             auto* feld = new QLineEdit(ort);
             if (b.maxLaenge > 0) feld->setValidator(new Eingabegrenze(b.maxLaenge, feld));
             element = feld;
-            break;
-        }
         }
         QLabel* beschriftung = nullptr;
-        if (!qobject_cast<QCheckBox*>(element)) {
-            beschriftung = new QLabel(Utf8(b.label), ort);
-            beschriftung->setBuddy(element);
-            raster->addWidget(beschriftung, zeile, spalte);
-            raster->addWidget(element, zeile++, spalte + 1);
+        if (b.nebenVorigem && vorigesElement) {
+            // Beside the previous control: both go into one row of the grid cell.
+            if (!nebenReihe) {
+                auto* box = new QWidget(ort);
+                nebenReihe = new QHBoxLayout(box);
+                nebenReihe->setContentsMargins(0, 0, 0, 0);
+                raster->replaceWidget(vorigesElement, box);
+                vorigesElement->setParent(box);
+                nebenReihe->addWidget(vorigesElement);
+            }
+            if (!kasten) {
+                beschriftung = new QLabel(Utf8(b.trenner ? b.trenner : b.label), ort);
+                beschriftung->setBuddy(element);
+                nebenReihe->addWidget(beschriftung);
+            }
+            element->setParent(nebenReihe->parentWidget());
+            nebenReihe->addWidget(element);
+        } else {
+            nebenReihe = nullptr;
+            int& zeile = zeilen[{b.gruppe, b.spalte}];
+            const int spalte = 2 * b.spalte;
+            if (b.ueberschrift)
+                raster->addWidget(new QLabel(Utf8(b.ueberschrift), ort), zeile++, spalte, 1, 2);
+            if (kasten) {
+                raster->addWidget(element, zeile++, spalte, 1, 2);
+            } else {
+                beschriftung = new QLabel(Utf8(b.label), ort);
+                beschriftung->setBuddy(element);
+                raster->addWidget(beschriftung, zeile, spalte);
+                raster->addWidget(element, zeile++, spalte + 1);
+            }
         }
+        vorigesElement = element;
         m_steuerelemente.push_back(element);
         m_beschriftungen.push_back(beschriftung);
     }
-    leeren();
+    // Mirrored pairs: each check box of a pair shows the opposite of the other.
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].art != Feldart::Gegenkasten) continue;
+        auto* gegen = static_cast<QCheckBox*>(m_steuerelemente[i]);
+        auto* partner = static_cast<QCheckBox*>(m_steuerelemente.at(static_cast<std::size_t>(t[i].partner)));
+        koppeln(partner, gegen, [gegen, partner] { gegen->setChecked(!partner->isChecked()); });
+        koppeln(gegen, partner, [gegen, partner] { partner->setChecked(!gegen->isChecked()); });
+    }
+    leeren(kAlleSaetze);
 }
 
-void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern, const char* abbruch) {
+void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern, const char* abbruch,
+                                 const char* hauptspieler) {
     auto* reihe = new QHBoxLayout;
     reihe->addStretch();
+    if (hauptspieler) {
+        auto* k = new QPushButton(Utf8(hauptspieler), this);
+        connect(k, &QPushButton::clicked, this,
+                [this] { SpielerdatenOeffnen(m_haupt, hauptspielerNummer()); });
+        reihe->addWidget(k);
+    }
     if (spielerdaten) {
         auto* k = new QPushButton(Utf8(spielerdaten), this);
         connect(k, &QPushButton::clicked, this,
@@ -162,18 +253,50 @@ void Satzeditor::aktuellenSpielerEintragen() {
         QString::fromStdString(ZahlText(m_haupt.zustand().AktVersion.SpielerNr.get())));
 }
 
-QStringList Satzeditor::spielerliste() {
+QStringList Satzeditor::spielerliste(Namensersatz ersatz, std::int32_t anzahl) {
     QStringList liste;
     Programmzustand& z = m_haupt.zustand();
-    for (const std::string& s : SpielerlisteLesen(z.daten(), z.AktSpieldaten.Spieleranzahl.get()))
+    if (anzahl < 0) anzahl = z.AktSpieldaten.Spieleranzahl.get();
+    for (const std::string& s : SpielerlisteLesen(z.daten(), anzahl, ersatz))
         liste << Text(s);
     return liste;
 }
 
+QStringList Satzeditor::besitzerliste(Namensersatz ersatz, std::int32_t anzahl) {
+    QStringList liste;
+    Programmzustand& z = m_haupt.zustand();
+    if (anzahl < 0) anzahl = z.AktSpieldaten.Spieleranzahl.get();
+    for (const std::string& s : BesitzerlisteLesen(z.daten(), anzahl, ersatz))
+        liste << Text(s);
+    return liste;
+}
+
+void Satzeditor::listeFuellen(QComboBox* liste, const QStringList& eintraege) {
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    liste->addItems(eintraege);
+    liste->setCurrentIndex(-1);
+    if (liste->isEditable()) liste->clearEditText();
+}
+
+void Satzeditor::koppeln(QWidget* quelle, QWidget* ziel, std::function<void()> f) {
+    auto lauf = [ziel, f = std::move(f)] {
+        const QSignalBlocker sperre(ziel);
+        f();
+    };
+    if (auto* feld = qobject_cast<QLineEdit*>(quelle))
+        connect(feld, &QLineEdit::textChanged, this, lauf);
+    else if (auto* liste = qobject_cast<QComboBox*>(quelle))
+        connect(liste, &QComboBox::currentIndexChanged, this, lauf);
+    else if (auto* kasten = qobject_cast<QCheckBox*>(quelle))
+        connect(kasten, &QCheckBox::toggled, this, lauf);
+}
+
 template <typename W> W* Satzeditor::finden(const QString& label, int n) const {
-    for (std::size_t i = 0; i < m_tabelle.size(); ++i) {
+    const std::vector<Feldbindung>& t = m_plan.tabelle();
+    for (std::size_t i = 0; i < t.size(); ++i) {
         auto* w = qobject_cast<W*>(m_steuerelemente[i]);
-        if (w && Utf8(m_tabelle[i].label) == label && n-- == 0) return w;
+        if (w && Utf8(t[i].label) == label && n-- == 0) return w;
     }
     return nullptr;
 }
@@ -194,36 +317,51 @@ QPushButton* Satzeditor::knopf(const QString& text) const {
     return nullptr;
 }
 
+std::int32_t Satzeditor::schluesselWert(int i) const {
+    const Schluessel& s = m_schluessel.at(static_cast<std::size_t>(i));
+    if (s.feld) return FeldWert(s.feld);
+    return s.liste->currentIndex() + 1;
+}
+
+Schluesselstand Satzeditor::stand() const {
+    Schluesselwerte werte;
+    for (int i = 0; i < schluesselAnzahl(); ++i)
+        werte.push_back(schluesselWert(i));
+    return m_plan.bewerten(werte, m_haupt.zustand().AktSpieldaten);
+}
+
 bool Satzeditor::schluesselLesen(std::vector<std::int32_t>& werte) const {
-    werte.clear();
-    bool imBereich = true;
-    for (const Schluessel& s : m_schluessel) {
-        const std::int32_t w = FeldWert(s.feld);
-        werte.push_back(w);
-        if (w < 1 || w > s.hoechstwert(m_haupt.zustand().AktSpieldaten)) imBereich = false;
-    }
-    return imBereich;
+    const Schluesselstand s = stand();
+    werte = s.werte;
+    return s.pflichtImBereich;
 }
 
 Index Satzeditor::index(const std::vector<std::int32_t>& k, int) const {
-    Index i;
-    if (k.size() > 0) i.a = k[0];
-    if (k.size() > 1) i.b = k[1];
-    if (k.size() > 2) i.c = k[2];
-    return i;
+    return SchluesselAlsIndex(k);
 }
 
 std::int32_t Satzeditor::spielerdatenNummer() const {
-    return m_schluessel.empty() ? 0 : FeldWert(m_schluessel.front().feld);
+    return m_spielerdatenSchluessel < schluesselAnzahl() ? schluesselWert(m_spielerdatenSchluessel) : 0;
 }
 
-void Satzeditor::leeren() {
-    for (QWidget* w : m_steuerelemente) {
+std::int32_t Satzeditor::hauptspielerNummer() const {
+    return schluesselAnzahl() > 0 ? schluesselWert(0) : 0;
+}
+
+void Satzeditor::leeren(std::uint32_t saetze) {
+    const std::vector<Feldbindung>& t = m_plan.tabelle();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool betroffen = !t[i].gespeichert() ? saetze == kAlleSaetze
+                                                   : t[i].satz >= 32 || ((saetze >> t[i].satz) & 1u) != 0;
+        if (!betroffen) continue;
+        QWidget* w = m_steuerelemente[i];
         if (auto* feld = qobject_cast<QLineEdit*>(w))
             feld->clear();
-        else if (auto* kasten = qobject_cast<QCheckBox*>(w))
+        else if (auto* kasten = qobject_cast<QCheckBox*>(w)) {
+            // Both boxes of a mirrored pair are cleared.
+            const QSignalBlocker sperre(kasten);
             kasten->setChecked(false);
-        else if (auto* liste = qobject_cast<QComboBox*>(w)) {
+        } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             liste->setCurrentIndex(-1);
             if (liste->isEditable()) liste->clearEditText();
         }
@@ -231,24 +369,23 @@ void Satzeditor::leeren() {
     nachLeeren();
 }
 
-void Satzeditor::anzeigen(int zeile, const std::vector<std::int32_t>& schluessel) {
-    Feldbindung b = m_tabelle[static_cast<std::size_t>(zeile)];
-    b.offset += feldVersatz(b, schluessel);
-    const std::uint8_t* satz = puffer(b.satz);
-    QWidget* w = steuerelement(zeile);
+void Satzeditor::anzeigen(int zeile, const Zeilenwert& w) {
+    const Feldbindung& b = m_plan.tabelle()[static_cast<std::size_t>(zeile)];
+    QWidget* element = steuerelement(zeile);
     switch (b.art) {
     case Feldart::Bit:
     case Feldart::Schalter:
-        static_cast<QCheckBox*>(w)->setChecked(FeldBit(satz, b));
+        static_cast<QCheckBox*>(element)->setChecked(w.gesetzt);
         break;
-    case Feldart::Auswahl: {
-        auto* liste = static_cast<QComboBox*>(w);
-        liste->setCurrentIndex(FeldAuswahl(satz, b, liste->count()));
+    case Feldart::Auswahl:
+    case Feldart::Bitgruppe: {
+        auto* liste = static_cast<QComboBox*>(element);
+        liste->setCurrentIndex(w.position < liste->count() ? w.position : -1);
         break;
     }
     case Feldart::Listentext: {
-        auto* liste = static_cast<QComboBox*>(w);
-        const QString gespeichert = Text(FeldText(satz, b)).toLower();
+        auto* liste = static_cast<QComboBox*>(element);
+        const QString gespeichert = Text(w.text).toLower();
         int gefunden = -1;
         for (int i = 0; i < liste->count() && gefunden < 0; ++i)
             if (liste->itemText(i).toLower() == gespeichert) gefunden = i;
@@ -256,77 +393,75 @@ void Satzeditor::anzeigen(int zeile, const std::vector<std::int32_t>& schluessel
         if (gefunden < 0) liste->clearEditText();
         break;
     }
+    case Feldart::Gegenkasten:
+    case Feldart::Ohne:
+        break;
     default:
-        static_cast<QLineEdit*>(w)->setText(Text(FeldText(satz, b)));
+        static_cast<QLineEdit*>(element)->setText(Text(w.text));
         break;
     }
 }
 
-void Satzeditor::uebernehmen(int zeile, const std::vector<std::int32_t>& schluessel) {
-    Feldbindung b = m_tabelle[static_cast<std::size_t>(zeile)];
-    b.offset += feldVersatz(b, schluessel);
-    std::uint8_t* satz = puffer(b.satz);
-    QWidget* w = steuerelement(zeile);
-    switch (b.art) {
-    case Feldart::Bit:
-    case Feldart::Schalter:
-        FeldBitSetzen(satz, b, static_cast<QCheckBox*>(w)->isChecked());
-        break;
-    case Feldart::Auswahl:
-        FeldAuswahlSetzen(satz, b, static_cast<QComboBox*>(w)->currentIndex());
-        break;
-    case Feldart::Listentext:
-        FeldTextSetzen(satz, b, Bytes(static_cast<QComboBox*>(w)->currentText()));
-        break;
-    default:
-        FeldTextSetzen(satz, b, Bytes(static_cast<QLineEdit*>(w)->text()));
-        break;
+Zeilenwert Satzeditor::wert(int zeile) const {
+    const Feldbindung& b = m_plan.tabelle()[static_cast<std::size_t>(zeile)];
+    QWidget* element = steuerelement(zeile);
+    Zeilenwert w;
+    if (auto* kasten = qobject_cast<QCheckBox*>(element)) {
+        w.gesetzt = kasten->isChecked();
+    } else if (auto* liste = qobject_cast<QComboBox*>(element)) {
+        w.position = liste->currentIndex();
+        if (b.art == Feldart::Listentext) w.text = Bytes(liste->currentText());
+    } else if (auto* feld = qobject_cast<QLineEdit*>(element)) {
+        w.text = Bytes(feld->text());
+    }
+    return w;
+}
+
+void Satzeditor::gegenkaestenAbgleichen(const std::vector<std::optional<Zeilenwert>>& werte) {
+    const std::vector<Feldbindung>& t = m_plan.tabelle();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].art != Feldart::Gegenkasten || !werte.at(static_cast<std::size_t>(t[i].partner))) continue;
+        auto* gegen = static_cast<QCheckBox*>(m_steuerelemente[i]);
+        const QSignalBlocker sperre(gegen);
+        gegen->setChecked(
+            !static_cast<QCheckBox*>(m_steuerelemente.at(static_cast<std::size_t>(t[i].partner)))
+                 ->isChecked());
     }
 }
 
-void Satzeditor::laden() {
-    std::vector<std::int32_t> schluessel;
-    const bool imBereich = schluesselLesen(schluessel);
-    if (imBereich || !m_ausserBereichBehalten) leeren();
-    if (!imBereich) return;
-    Zugriffsschicht& daten = m_haupt.zustand().daten();
-    for (std::size_t i = 0; i < m_dateien.size(); ++i) {
-        std::vector<std::uint8_t>& p = m_puffer[i];
-        std::fill(p.begin(), p.end(), std::uint8_t{0});
-        daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(),
-                      p.size());
+void Satzeditor::laden(std::uint32_t saetze) {
+    const Schluesselstand s = stand();
+    if (s.pflichtImBereich || !m_ausserBereichBehalten) leeren(saetze);
+    if (!s.pflichtImBereich) return;
+    vorLaden(s);
+    const Planergebnis e = m_plan.laden(s, saetze);
+    const auto werte = m_plan.werte(s);
+    const std::vector<Feldbindung>& t = m_plan.tabelle();
+    for (std::size_t z = 0; z < t.size(); ++z) {
+        if (!werte[z] || (t[z].satz < 32 && !((saetze >> t[z].satz) & 1u))) continue;
+        anzeigen(static_cast<int>(z), *werte[z]);
     }
-    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z)
-        anzeigen(z, schluessel);
-    nachLaden(schluessel);
+    gegenkaestenAbgleichen(werte);
+    nachLaden(s.werte);
+    if (e.fehler) m_haupt.dialoge().eaFehler(this, *e.fehler);
 }
 
 bool Satzeditor::speichern() {
-    std::vector<std::int32_t> schluessel;
-    if (!schluesselLesen(schluessel)) return false;
-    Zugriffsschicht& daten = m_haupt.zustand().daten();
-    for (std::size_t i = 0; i < m_dateien.size(); ++i) {
-        std::vector<std::uint8_t>& p = m_puffer[i];
-        std::fill(p.begin(), p.end(), std::uint8_t{0});
-        if (!m_dateien[i].ganzerSatz)
-            daten.zugriff(m_dateien[i].datei, kEinzelLesen, index(schluessel, static_cast<int>(i)), p.data(),
-                          p.size());
-    }
+    const Schluesselstand s = stand();
+    if (!s.pflichtImBereich || !speichernErlaubt(s)) return false;
     vorUebernehmen();
-    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z)
-        uebernehmen(z, schluessel);
-    nachUebernehmen(schluessel);
-    for (std::size_t i = 0; i < m_dateien.size(); ++i) {
-        std::vector<std::uint8_t>& p = m_puffer[i];
-        if (!daten.zugriff(m_dateien[i].datei, kEinzelSchreiben, index(schluessel, static_cast<int>(i)),
-                           p.data(), p.size())) {
-            m_haupt.dialoge().eaFehler(this, daten.letzterFehler());
-            return false;
-        }
+    std::vector<Zeilenwert> werte;
+    for (int z = 0; z < static_cast<int>(m_plan.tabelle().size()); ++z)
+        werte.push_back(wert(z));
+    const Planergebnis e =
+        m_plan.speichern(s, werte, [this, &s](int satz, std::uint8_t* p) { nachUebernehmen(satz, p, s); });
+    if (!e.ok) {
+        if (e.fehler) m_haupt.dialoge().eaFehler(this, *e.fehler);
+        return false;
     }
-    if (m_meldungTitel)
-        m_haupt.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(m_meldungText),
-                                  DialogDienst::Knoepfe::OkAbbrechen);
+    const char* text = speicherText(s);
+    if (m_meldungTitel && text)
+        m_haupt.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(text), DialogDienst::Knoepfe::OkAbbrechen);
     return true;
 }
 

@@ -1,22 +1,34 @@
 #include "editors/Spielerliste.h"
 
-#include "editors/player/TSonstSatz.h"
+#include "store/TSonstSatz.h"
 #include "store/Zahlen.h"
 
 namespace quasaron {
 
-std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t spieleranzahl) {
+std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl, Namensersatz ersatz) {
     std::vector<std::string> liste;
-    if (spieleranzahl <= 0) return liste;
-    liste.reserve(static_cast<std::size_t>(spieleranzahl));
+    if (anzahl <= 0) return liste;
+    liste.reserve(static_cast<std::size_t>(anzahl));
     daten.oeffnen(Datei::SONST);
-    for (std::int32_t n = 1; n <= spieleranzahl; ++n) {
+    for (std::int32_t n = 1; n <= anzahl; ++n) {
         TSonstSatz satz{};
-        daten.zugriff(Datei::SONST, kLesen, Index{n, 0, 0}, satz);
-        const std::string name = satz.Volksname.text();
-        liste.push_back(ZahlText(n) + ": " + (name.empty() ? std::string("???") : name));
+        const bool gelesen = daten.zugriff(Datei::SONST, kLesen, Index{n, 0, 0}, satz);
+        std::string name = gelesen ? satz.Volksname.text() : std::string();
+        if ((ersatz == Namensersatz::LeerFragezeichen && name.empty()) ||
+            (ersatz == Namensersatz::UnlesbarFragezeichen && !gelesen))
+            name = "???";
+        liste.push_back(ZahlText(n) + ": " + name);
     }
     daten.schliessen(Datei::SONST);
+    return liste;
+}
+
+std::vector<std::string> BesitzerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl,
+                                            Namensersatz ersatz) {
+    std::vector<std::string> liste{"NEUTRAL"};
+    for (std::string& s : SpielerlisteLesen(daten, anzahl, ersatz))
+        liste.push_back(std::move(s));
+    liste.push_back("ZERST\xD6RT");
     return liste;
 }
 

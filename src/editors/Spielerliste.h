@@ -1,7 +1,6 @@
 #pragma once
-// The player list of the record editors: one item per player n from 1 to
-// "Spieleranzahl", the number, ": " and the people name from SONST.REC, "???" for an
-// empty name. Items are record text (Windows-1252).
+// The player lists of the record editors: one item per player n from 1 to a count, the
+// number, ": " and the people name from SONST.REC. Items are record text (Windows-1252).
 
 #include "store/Zugriffsschicht.h"
 
@@ -10,8 +9,19 @@
 
 namespace quasaron {
 
-// Opens SONST.REC once and reads the records one after the other. A record that
-// cannot be read counts as an empty name.
-std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t spieleranzahl);
+// What stands for a missing name.
+enum class Namensersatz {
+    LeerFragezeichen,     // "???" for an empty name (also for a record that cannot be read)
+    UnlesbarFragezeichen, // "???" for a record that cannot be read; an empty name stays empty
+    Keiner                // the name as stored, empty for a record that cannot be read
+};
+
+// Opens SONST.REC once and reads the records of players 1 to anzahl one after the other.
+std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl,
+                                           Namensersatz ersatz = Namensersatz::LeerFragezeichen);
+
+// The owner list: "NEUTRAL", the player list, "ZERSTÖRT"; item position = stored code.
+std::vector<std::string> BesitzerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl,
+                                            Namensersatz ersatz = Namensersatz::UnlesbarFragezeichen);
 
 } // namespace quasaron

@@ -5,6 +5,7 @@
 // Flag bytes count their bits from 1 (Bits.h); booleans are one byte, any non-zero
 // value counts as set.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <cstddef>
@@ -55,7 +56,7 @@ struct TPlanet1Satz {
     UInt8 AtmoNeu;    // atmosphere code
     UInt8 frei222[2]; // not shown
 };
-QUASARON_SATZ(TPlanet1Satz, 224);
+QUASARON_DATEI(Datei::PLANET1, TPlanet1Satz);
 static_assert(offsetof(TPlanet1Satz, xKoordinate) == 0 && offsetof(TPlanet1Satz, yKoordinate) == 4);
 static_assert(offsetof(TPlanet1Satz, ABWSchirm) == 8 && offsetof(TPlanet1Satz, Tarnschirm) == 12);
 static_assert(offsetof(TPlanet1Satz, KWVSchirm) == 13 && offsetof(TPlanet1Satz, STZSchirm) == 14);
@@ -99,7 +100,7 @@ struct TPlanet2Satz {
     Int16LE PA;
     Int16LE wert42; // not shown
 };
-QUASARON_SATZ(TPlanet2Satz, 44);
+QUASARON_DATEI(Datei::PLANET2, TPlanet2Satz);
 static_assert(offsetof(TPlanet2Satz, Flags0) == 0 && offsetof(TPlanet2Satz, Flags1) == 1);
 static_assert(offsetof(TPlanet2Satz, Flags2) == 2 && offsetof(TPlanet2Satz, Flags3) == 3);
 static_assert(offsetof(TPlanet2Satz, wert4) == 4 && offsetof(TPlanet2Satz, wert8) == 8);

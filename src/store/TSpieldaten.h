@@ -2,6 +2,7 @@
 // GAMEDATA.REC: one 28-byte record with the dimensions of the game. Written once at
 // version creation; its counts size every record file and bound every key.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 namespace quasaron {
@@ -15,6 +16,6 @@ struct TSpieldaten {
     Int32LE Satellitenanzahl;    // satellites per player T
     Int32LE Konstruktionsanzahl; // constructions per player K
 };
-QUASARON_SATZ(TSpieldaten, 28);
+QUASARON_DATEI(Datei::GAMEDATA, TSpieldaten);
 
 } // namespace quasaron

@@ -90,4 +90,11 @@ std::string Utf8NachWindows1252(std::string_view utf8) {
     return aus;
 }
 
+std::string Grossschreiben(std::string_view bytes) {
+    std::string ergebnis(bytes);
+    for (char& c : ergebnis)
+        c = static_cast<char>(Grossbuchstabe(static_cast<unsigned char>(c)));
+    return ergebnis;
+}
+
 } // namespace quasaron

@@ -15,6 +15,15 @@ std::string Windows1252NachUtf8(std::string_view bytes);
 // malformed UTF-8 sequence) becomes one "?".
 std::string Utf8NachWindows1252(std::string_view utf8);
 
+// Capital of one byte as the program upper-cases record text: a to z, and the
+// Windows-1252 bytes of ä, ö and ü; every other byte stays.
+inline unsigned char Grossbuchstabe(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC ? static_cast<unsigned char>(c - 32)
+                                                                         : c;
+}
+// Windows-1252 text upper-cased byte by byte with Grossbuchstabe.
+std::string Grossschreiben(std::string_view bytes);
+
 // The Unicode code point of one Windows-1252 byte.
 char32_t Windows1252Zeichen(unsigned char byte);
 

@@ -8,45 +8,6 @@ namespace quasaron {
 
 namespace {
 
-constexpr std::array<DateiInfo, static_cast<std::size_t>(Datei::Anzahl)> kDateien{{
-    {"GAMEDATA.REC", 28, 0, false},
-    {"GGXAN.REC", 1, 1, true},
-    {"GGYAN.REC", 1, 1, true},
-    {"GGXMAX.REC", 1, 1, true},
-    {"GGYMAX.REC", 1, 1, true},
-    {"GSCHIRM.REC", 4, 2, false},
-    {"GALAXY.REC", 20, 1, false},
-    {"SONNE.REC", 28, 2, false},
-    {"PLANET1.REC", 224, 3, false},
-    {"PLANET2.REC", 44, 3, false},
-    {"RAUMER.REC", 452, 2, false},
-    {"RAUMER2.REC", 84, 2, false},
-    {"RAUMER3.REC", 240, 2, false},
-    {"RAUMER4.REC", 484, 2, false},
-    {"SATELLIT.REC", 16, 2, false},
-    {"KONST.REC", 196, 2, false},
-    {"KONST2.REC", 514, 2, false},
-    {"KONTAKTE.REC", 1111, 1, false},
-    {"PUNKTE.REC", 4800, 0, false},
-    {"SONST.REC", 788, 1, false},
-    {"SONST2.REC", 1072, 1, false},
-    {"HST.REC", 200, 1, false},
-    {"HEIMATG.REC", 1, 1, true},
-    {"HEIMATS.REC", 1, 1, true},
-    {"HEIMATP.REC", 1, 1, true},
-    {"SPIOWERT.REC", 1, 1, true},
-    {"GROSFELD.REC", 1, 2, true},
-    {"TRANS1.REC", 1, 1, true},
-    {"TRANS2.REC", 1, 1, true},
-    {"TRANS3.REC", 1, 1, true},
-    {"TRANS4.REC", 1, 1, true},
-    {"TRANS5.REC", 1, 1, true},
-    {"KOMET.REC", 28, 1, false},
-    {"ARTEFAKT.REC", 672, 1, false},
-    {"TERROR.REC", 48, 1, false},
-    {"MUELL", 8, 3, false},
-}};
-
 // 32-bit signed arithmetic with wrap-around, without undefined behaviour.
 struct I32 {
     std::uint32_t v;
@@ -67,7 +28,7 @@ Zugriffsschicht::Zugriffsschicht(const TVersionSatz& aktVersion, const TSpieldat
 
 Zugriffsschicht::~Zugriffsschicht() = default;
 
-const DateiInfo& Zugriffsschicht::info(Datei d) { return kDateien[static_cast<std::size_t>(d)]; }
+const DateiInfo& Zugriffsschicht::info(Datei d) { return DateiInfoVon(d); }
 
 std::int32_t Zugriffsschicht::satzNummer(Datei d, const TSpieldaten& z, Index idx) {
     const I32 a = idx.a, b = idx.b, c = idx.c, eins = 1;
@@ -120,6 +81,7 @@ Zugriffsschicht::Slot& Zugriffsschicht::slot(Datei d) {
 
 bool Zugriffsschicht::fehlgeschlagen(const EaFehler& f) {
     m_fehler = f;
+    m_dateiende = false;
     return false;
 }
 
@@ -160,7 +122,13 @@ bool Zugriffsschicht::zugriff(Datei d, int modus, Index idx, void* puffer, std::
         } else {
             const std::int64_t offset = static_cast<std::int64_t>(satzNummer(d, m_zaehler, idx)) * inf.satzgroesse;
             const bool r = liest ? s.datei.lesen(offset, puffer, groesse) : s.datei.schreiben(offset, puffer, groesse);
-            if (!r) ok = fehlgeschlagen(s.datei.fehler());
+            if (!r) {
+                ok = fehlgeschlagen(s.datei.fehler());
+                if (liest) {
+                    const auto laenge = s.datei.groesse();
+                    m_dateiende = laenge && offset + static_cast<std::int64_t>(groesse) > *laenge;
+                }
+            }
         }
     }
     if (modus == kSchliessen || modus == kEinzelLesen || modus == kEinzelSchreiben) {

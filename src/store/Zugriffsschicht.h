@@ -5,9 +5,11 @@
 // the user; every call tells its caller whether it worked.
 
 #include "store/Datei.h"
+#include "store/Dateitabelle.h"
 #include "store/Ergebnis.h"
 #include "store/LittleEndian.h"
 #include "store/TSpieldaten.h"
+#include "store/TMinenSatz.h"
 #include "store/TVersionSatz.h"
 
 #include <array>
@@ -15,15 +17,6 @@
 #include <string>
 
 namespace quasaron {
-
-enum class Datei : int {
-    GAMEDATA, GGXAN, GGYAN, GGXMAX, GGYMAX, GSCHIRM, GALAXY, SONNE, PLANET1, PLANET2,
-    RAUMER, RAUMER2, RAUMER3, RAUMER4, SATELLIT, KONST, KONST2, KONTAKTE, PUNKTE, SONST,
-    SONST2, HST, HEIMATG, HEIMATS, HEIMATP, SPIOWERT, GROSFELD, TRANS1, TRANS2, TRANS3,
-    TRANS4, TRANS5, KOMET, ARTEFAKT, TERROR,
-    MUELL, // "MUELL" + m + ".REC": first index argument is the file number m
-    Anzahl
-};
 
 enum Modus : int {
     kOeffnen = 0,        // bind the slot; open the file, or create it empty
@@ -38,22 +31,6 @@ enum Modus : int {
 struct Index {
     std::int32_t a = 0, b = 0, c = 0;
 };
-
-struct DateiInfo {
-    const char* name;        // file name; for MUELL the prefix
-    std::int32_t satzgroesse;
-    int argumente;           // number of index arguments
-    bool einByteSlot;        // shares the one slot of the one-byte files
-};
-
-// Record of "WR_MINE" + m + ".REC": found by search, not by number.
-struct TMinenSatz {
-    Int32LE x;       // key 1
-    Int32LE y;       // key 2
-    Int32LE menge;   // value
-    Int32LE spieler; // key 3
-};
-QUASARON_SATZ(TMinenSatz, 16);
 
 class Zugriffsschicht {
 public:
@@ -97,6 +74,8 @@ public:
 
     // The error of the last failed operation.
     const EaFehler& letzterFehler() const { return m_fehler; }
+    // The last failed operation was a read of a record behind the end of its file.
+    bool letzterFehlerDateiende() const { return m_dateiende; }
 
 private:
     struct Slot {
@@ -115,6 +94,7 @@ private:
     Slot m_einByteSlot;
     Slot m_minenSlot;
     EaFehler m_fehler;
+    bool m_dateiende = false;
 };
 
 } // namespace quasaron

@@ -1,12 +1,13 @@
-#include "app/Menuebaum.h"
 #include "app/TsysMainForm.h"
-#include "store/TdatSpieldatenForm.h"
+#include "app/Menuebaum.h"
+#include "app/TdatSpieldatenForm.h"
 #include "support/Fensterumgebung.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,7 +15,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quasaron {
 namespace {
@@ -23,7 +25,8 @@ using test::Fensterumgebung;
 
 QStringList Titel(const QList<QAction*>& aktionen) {
     QStringList t;
-    for (QAction* a : aktionen) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : aktionen)
+        t << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return t;
 }
 
@@ -46,24 +49,28 @@ TEST(TsysMainForm, CaptionStatusBarAndProgramVersion) {
 TEST(TsysMainForm, TopLevelMenusAndTheirStates) {
     Fensterumgebung u;
     const auto oben = u.haupt().menuBar()->actions();
-    EXPECT_EQ(Titel(oben), (QStringList{"Aktionen", "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen",
-                                        "Einstellungen"}));
+    EXPECT_EQ(Titel(oben), (QStringList{"Aktionen", "Daten", "Berichte", "Karte", "Kalkulation",
+                                        "Berechnungen", "Einstellungen"}));
     const QStringList datenMenues{"Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen"};
-    for (QAction* a : oben) EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text())) << a->text().toStdString();
+    for (QAction* a : oben)
+        EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text())) << a->text().toStdString();
 
     u.haupt().datenMenuesAktivieren(true);
-    for (QAction* a : oben) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : oben)
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     u.haupt().datenMenuesAktivieren(false);
-    for (QAction* a : oben) EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text()));
+    for (QAction* a : oben)
+        EXPECT_EQ(a->isEnabled(), !datenMenues.contains(a->text()));
 }
 
 TEST(TsysMainForm, ActionsMenu) {
     Fensterumgebung u;
     const auto eintraege = u.haupt().hauptmenue("Aktionen")->actions();
-    EXPECT_EQ(Titel(eintraege),
-              (QStringList{"Version erstellen", "Version auswählen", "Version löschen", "-", "Auswertung anzeigen",
-                           "Auswertung einlesen", "-", "Daten importieren", "Daten exportieren",
-                           "Worddokument erstellen", "-", "Zugdatei prüfen", "-", "Programmende"}));
+    EXPECT_EQ(
+        Titel(eintraege),
+        (QStringList{"Version erstellen", "Version auswählen", "Version löschen", "-", "Auswertung anzeigen",
+                     "Auswertung einlesen", "-", "Daten importieren", "Daten exportieren",
+                     "Worddokument erstellen", "-", "Zugdatei prüfen", "-", "Programmende"}));
     for (const char* aus : {"Daten importieren", "Daten exportieren", "Worddokument erstellen"})
         EXPECT_FALSE(u.haupt().aktion({"Aktionen", aus})->isEnabled()) << aus;
     for (const char* an : {"Version erstellen", "Zugdatei prüfen", "Programmende"})
@@ -83,10 +90,24 @@ void Blaetter(QMenu* m, const QString& pfad, QStringList& aus) {
     }
 }
 
+// Every leaf with its caption path; "[aus]" for entries created disabled (no window).
+void BlaetterOhneFormen(QMenu* m, const QString& pfad, QStringList& aus) {
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator()) {
+            aus << pfad + "/-";
+        } else if (a->menu()) {
+            BlaetterOhneFormen(a->menu(), pfad + "/" + a->text(), aus);
+        } else {
+            const bool form = a->property("quasaronForm").isValid();
+            aus << pfad + "/" + a->text() + (form || a->isEnabled() ? "" : " [aus]");
+        }
+    }
+}
+
 TEST(TsysMainForm, DataMenuTree) {
     Fensterumgebung u;
     QStringList b;
-    Blaetter(u.haupt().hauptmenue("Daten"), "", b);
+    BlaetterOhneFormen(u.haupt().hauptmenue("Daten"), "", b);
     const QStringList erwartet{
         "/Spieldaten",
         "/Spielerdaten/Kontakte",
@@ -127,13 +148,47 @@ TEST(TsysMainForm, DataMenuTree) {
     EXPECT_EQ(b, erwartet);
 }
 
+// An entry whose window is not registered looks and is inactive; registering enables it.
+TEST(TsysMainForm, DataEntriesAreEnabledExactlyWhenTheirWindowIsRegistered) {
+    Fensterumgebung u;
+    int mitForm = 0;
+    std::function<void(QMenu*)> pruefen = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu()) {
+                pruefen(a->menu());
+            } else if (a->property("quasaronForm").isValid()) {
+                ++mitForm;
+                EXPECT_EQ(a->isEnabled(), u.haupt().formRegistriert(a->property("quasaronForm").toString()))
+                    << a->text().toStdString();
+            }
+        }
+    };
+    pruefen(u.haupt().hauptmenue("Daten"));
+    EXPECT_EQ(mitForm, 22);
+
+    test::TestDialoge dialoge;
+    ui::TsysMainForm ohne(QString::fromStdString((u.programm.pfad() / "quasaron").string()), dialoge);
+    QAction* punkte = ohne.aktion({"Daten", "Spielerdaten", "Punkte"});
+    ASSERT_NE(punkte, nullptr);
+    EXPECT_FALSE(punkte->isEnabled());
+    bool geoeffnet = false;
+    ohne.formRegistrieren(QStringLiteral("TdatPunkteAeForm"), [&](ui::TsysMainForm&) -> QWidget* {
+        geoeffnet = true;
+        return nullptr;
+    });
+    EXPECT_TRUE(punkte->isEnabled());
+    punkte->trigger();
+    EXPECT_TRUE(geoeffnet);
+}
+
 TEST(TsysMainForm, ReportsRepeatTheDataTreeDisabledPlusStatistics) {
     Fensterumgebung u;
     QStringList daten, berichte;
-    Blaetter(u.haupt().hauptmenue("Daten"), "", daten);
+    BlaetterOhneFormen(u.haupt().hauptmenue("Daten"), "", daten);
     Blaetter(u.haupt().hauptmenue("Berichte"), "", berichte);
     QStringList erwartet;
-    for (QString d : daten) erwartet << (d.endsWith("/-") || d.endsWith(" [aus]") ? d : d + " [aus]");
+    for (QString d : daten)
+        erwartet << (d.endsWith("/-") || d.endsWith(" [aus]") ? d : d + " [aus]");
     erwartet << "/Statistik/Spielerbewertung [aus]"
              << "/Statistik/Bündnisbewertung [aus]"
              << "/Statistik/Punktevergleich [aus]";
@@ -228,7 +283,8 @@ void FormenSammeln(const std::vector<ui::Menueeintrag>& eintraege, QStringList& 
 
 QStringList FormenDesMenues() {
     QStringList formen;
-    for (const auto& h : ui::Menuebaum()) FormenSammeln(h.eintraege, formen);
+    for (const auto& h : ui::Menuebaum())
+        FormenSammeln(h.eintraege, formen);
     return formen;
 }
 
@@ -251,9 +307,11 @@ TEST(Formulare, EveryInputFieldHasItsLabelAsBuddy) {
         QList<QWidget*> felder;
         for (QLineEdit* e : form->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(e->parentWidget())) felder << e;
-        for (QComboBox* c : form->findChildren<QComboBox*>()) felder << c;
+        for (QComboBox* c : form->findChildren<QComboBox*>())
+            felder << c;
         for (QWidget* f : felder)
-            EXPECT_NE(test::LabelFuer(form, f), nullptr) << name.toStdString() << ": " << f->objectName().toStdString();
+            EXPECT_NE(test::LabelFuer(form, f), nullptr)
+                << name.toStdString() << ": " << f->objectName().toStdString();
     }
     EXPECT_GE(geprueft, 11);
 }

@@ -1,8 +1,8 @@
 #include "checker/Zugdateipruefung.h"
 
-#include "editors/space/TKonstSatz.h"
 #include "Pruefhilfen.h"
 #include "store/Datei.h"
+#include "store/TKonstSatz.h"
 #include "store/Windows1252.h"
 #include "support/TempVerzeichnis.h"
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace quasaron {
 namespace {
@@ -89,38 +88,6 @@ TEST_F(HeimatweltenTest, ListsReadTheFileWithoutChangingIt) {
     SonnenAuswahl(daten, zaehler, 2, 1, true);
     PlanetenAuswahl(daten, zaehler, 2, 1, 1, true);
     EXPECT_EQ(test::DateiBytes(verzeichnis.datei("PLANET1.REC")), planeten);
-}
-
-TEST_F(HeimatweltenTest, HomeWorldIsWrittenAndReadAsThreeOneByteRecords) {
-    test::DateiSchreiben(verzeichnis.datei("HEIMATG.REC"), std::vector<std::uint8_t>{9, 8, 7});
-    test::DateiSchreiben(verzeichnis.datei("HEIMATS.REC"), std::vector<std::uint8_t>{6, 5, 4});
-    test::DateiSchreiben(verzeichnis.datei("HEIMATP.REC"), std::vector<std::uint8_t>{3, 2, 1});
-    const Heimatwelt w = HeimatweltLesen(daten, 2);
-    EXPECT_EQ(w.galaxie, 8);
-    EXPECT_EQ(w.sonne, 5);
-    EXPECT_EQ(w.planet, 2);
-    ASSERT_TRUE(HeimatweltSchreiben(daten, 3, Heimatwelt{2, 3, 4}));
-    EXPECT_EQ(test::DateiBytes(verzeichnis.datei("HEIMATG.REC")), (std::vector<std::uint8_t>{9, 8, 2}));
-    EXPECT_EQ(test::DateiBytes(verzeichnis.datei("HEIMATS.REC")), (std::vector<std::uint8_t>{6, 5, 3}));
-    EXPECT_EQ(test::DateiBytes(verzeichnis.datei("HEIMATP.REC")), (std::vector<std::uint8_t>{3, 2, 4}));
-}
-
-TEST_F(HeimatweltenTest, MissingRecordsReadAsNoHomeWorld) {
-    test::DateiSchreiben(verzeichnis.datei("HEIMATG.REC"), std::vector<std::uint8_t>{1});
-    const Heimatwelt w = HeimatweltLesen(daten, 2);
-    EXPECT_EQ(w.galaxie, 0);
-    EXPECT_EQ(w.sonne, 0);
-    EXPECT_EQ(w.planet, 0);
-}
-
-TEST_F(HeimatweltenTest, AFailedWriteStopsBeforeTheNextFile) {
-    test::DateiSchreiben(verzeichnis.datei("HEIMATG.REC"), std::vector<std::uint8_t>{0, 0, 0});
-    test::DateiSchreiben(verzeichnis.datei("HEIMATP.REC"), std::vector<std::uint8_t>{0, 0, 0});
-    std::filesystem::create_directory(verzeichnis.datei("HEIMATS.REC"));
-    EXPECT_FALSE(HeimatweltSchreiben(daten, 1, Heimatwelt{2, 3, 4}));
-    EXPECT_NE(daten.letzterFehler().meldung().find("HEIMATS.REC"), std::string::npos);
-    EXPECT_EQ(test::DateiBytes(verzeichnis.datei("HEIMATG.REC")), (std::vector<std::uint8_t>{2, 0, 0}));
-    EXPECT_EQ(test::DateiBytes(verzeichnis.datei("HEIMATP.REC")), (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
 TEST(HeimatweltEintraege, NumberAndFixedText) {

@@ -1,6 +1,6 @@
 #include "editors/space/Konstruktionssuche.h"
 
-#include "editors/space/TKonstSatz.h"
+#include "store/TKonstSatz.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>

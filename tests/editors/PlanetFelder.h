@@ -4,7 +4,7 @@
 // distinct non-zero bytes whose shown fields hold values the editor shows back as
 // stored.
 
-#include "editors/player/Rohstoffnamen.h"
+#include "store/Rohstoffnamen.h"
 #include "store/TPlanetSatz.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "PlanetFelder.h"
 
-#include "store/THeimatSatz.h"
+#include "store/Dateitabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ struct Stelle {
 TEST(PlanetSatz, RecordSizes) {
     EXPECT_EQ(sizeof(TPlanet1Satz), 224u);
     EXPECT_EQ(sizeof(TPlanet2Satz), 44u);
-    EXPECT_EQ(sizeof(THeimatSatz), 1u);
+    EXPECT_EQ(DateiInfoVon(Datei::PLANET1).satzgroesse, 224);
+    EXPECT_EQ(DateiInfoVon(Datei::PLANET2).satzgroesse, 44);
 }
 
 // The field tables name every shown field once: no two rows share a byte or a bit.

@@ -3,9 +3,9 @@
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
-#include "editors/player/TKontakteSatz.h"
 #include "editors/space/TdatKonstDatAeForm.h"
 #include "EditorTestHilfe.h"
+#include "store/TKontakteSatz.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "editors/Spielerliste.h"
 
-#include "editors/player/TSonstSatz.h"
+#include "store/TSonstSatz.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "editors/player/TdatHWDatenAeForm.h"
 
+#include "Editorfaelle.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "EditorTestHilfe.h"
 #include "store/TPlanetSatz.h"
@@ -219,6 +220,46 @@ TEST_F(HWDatenTest, SpielerdatenOpensTheContactsOfThePlayer) {
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte.last()->schluesselfeld(0)->text(), QStringLiteral("2"));
 }
+
+// Chooses the first item of each list without a choice, galaxy first.
+void ListenWaehlen(ui::Satzeditor& form) {
+    auto& hw = static_cast<ui::TdatHWDatenAeForm&>(form);
+    for (QComboBox* l : {hw.galaxieliste(), hw.sonnenliste(), hw.planetenliste()})
+        if (l->currentIndex() < 0 && l->count() > 0) l->setCurrentIndex(0);
+}
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatHWDatenAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Heimatwelten"};
+    f.titel = QStringLiteral("Heimatweltdaten");
+    f.masse = Spielmasse{3, 3, 4, 5, 1, 1, 1};
+    f.spielerNr = 1;
+    f.dateien = {
+        {"HEIMATG.REC", 1}, {"HEIMATS.REC", 1}, {"HEIMATP.REC", 1}, {"PLANET1.REC", sizeof(TPlanet1Satz)}};
+    f.fixture = [](const std::string& v) {
+        DateiSchreiben(v + "HEIMATG.REC", Bytes{1, 2, 3});
+        DateiSchreiben(v + "HEIMATS.REC", Bytes{4, 3, 2});
+        DateiSchreiben(v + "HEIMATP.REC", Bytes{5, 4, 1});
+        std::vector<TPlanet1Satz> p;
+        for (int r = 0; r < 3 * 4 * 5; ++r)
+            p.push_back(Muster<TPlanet1Satz>(r));
+        DateiSchreiben(v + "PLANET1.REC", AlsBytes(p));
+    };
+    f.imBereich = {{"1"}, {"2"}, {"3"}};
+    f.ausserBereich = {{"0"}, {"4"}, {""}};
+    f.meldungTitel = QStringLiteral("Heimatweltdaten");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "HEIMATS.REC";
+    f.feldSchluessel = {"2"};
+    f.felder = {
+        {"Galaxie", 0, "HEIMATG.REC", 1, 0, 1, false, Feldtyp::Liste, 0, 1},
+        {"Sonne", 0, "HEIMATS.REC", 1, 0, 1, false, Feldtyp::Liste, 0, 1},
+        {"Planet", 0, "HEIMATP.REC", 1, 0, 1, false, Feldtyp::Liste, 0, 1},
+    };
+    f.vorSpeichern = ListenWaehlen;
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

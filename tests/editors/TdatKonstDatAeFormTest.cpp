@@ -1,8 +1,10 @@
 #include "editors/space/TdatKonstDatAeForm.h"
 
-#include "editors/player/TSonstSatz.h"
-#include "editors/space/TKonstSatz.h"
+#include "Editorfaelle.h"
 #include "EditorTestHilfe.h"
+#include "store/Rohstoffnamen.h"
+#include "store/TKonstSatz.h"
+#include "store/TSonstSatz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,6 +232,92 @@ TEST_F(KonstDatTest, FailedWriteShowsTheErrorInsteadOfTheSuccessMessage) {
     EXPECT_NE(umgebung.dialoge.meldungen[0].text,
               QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatKonstDatAeForm";
+    f.menue = {"Daten", "Konstruktionen", "Konstruktionsdaten"};
+    f.titel = QStringLiteral("Konstruktionen ändern/anlegen");
+    f.masse = Spielmasse{kSpieler, 1, 1, 1, 1, 1, kKonstruktionen};
+    f.spielerNr = 2;
+    f.dateien = {{"KONST.REC", 196}, {"KONST2.REC", 514}, {"SONST.REC", 788}};
+    f.fixture = [](const std::string& v) {
+        std::vector<TSonstSatz> sonst;
+        for (int q = 1; q <= kSpieler; ++q) {
+            TSonstSatz s = Muster<TSonstSatz>(q);
+            s.Volksname.setzen(q == 1 ? "Alpha" : q == 2 ? "beta" : "Gamma");
+            sonst.push_back(s);
+        }
+        DateiSchreiben(v + "SONST.REC", AlsBytes(sonst));
+        std::vector<TKonstSatz> k1;
+        std::vector<TKonst2Satz> k2;
+        for (int q = 1; q <= kSpieler; ++q)
+            for (int k = 1; k <= kKonstruktionen; ++k) {
+                k1.push_back(Konst(q, k));
+                k1.back().Name.setzen("NAME");
+                k2.push_back(Konst2(q, k));
+            }
+        DateiSchreiben(v + "KONST.REC", AlsBytes(k1));
+        DateiSchreiben(v + "KONST2.REC", AlsBytes(k2));
+    };
+    f.imBereich = {{"1", "1"}, {"3", "4"}, {"2", "2"}};
+    f.ausserBereich = {{"0", "1"}, {"4", "1"}, {"1", "5"}, {"1", "0"}, {"", ""}};
+    f.meldungTitel = QStringLiteral("Konstruktion ändern/anlegen...");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert/angelegt.");
+    f.kaputt = "KONST2.REC";
+    f.feldSchluessel = {"2", "3"}; // record (2 - 1) * 4 + (3 - 1) = 6
+    const char* k = "KONST.REC";
+    const char* k2 = "KONST2.REC";
+    f.felder = {
+        {"Name", 0, k, 6, 0, 5, false, Feldtyp::Text},
+        {"Kampfwert", 0, k, 6, 8, 4, true},
+        {"Ortungsreichweite", 0, k, 6, 12, 1},
+        {"Ortungssystem", 0, k, 6, 13, 1},
+        {"Tarnsystem", 0, k, 6, 14, 1},
+        {"Minenräumsystem", 0, k, 6, 15, 1},
+        {"HYS", 0, k, 6, 16, 2},
+        {"HYF", 0, k, 6, 18, 2},
+        {"LFG", 0, k, 6, 20, 1},
+        {"Soldatenmax.", 0, k, 6, 24, 4, true},
+        {"Kampfmechmax.", 0, k, 6, 28, 4, true},
+        {"Volksmax.", 0, k, 6, 32, 4, true},
+        {"Werftmax.", 0, k, 6, 36, 4, true},
+        {"Konstruktionsart", 0, k, 6, 40, 1, false, Feldtyp::Liste, 0, 1},
+        {"Besatzung", 0, k, 6, 164, 4, true},
+        {"Ist diese Konstruktion gekapert?", 0, k, 6, 174, 1, false, Feldtyp::Bit, 1},
+        {"Ist der KUP-Befehl möglich?", 0, k, 6, 174, 1, false, Feldtyp::Bit, 2},
+        {"Ist die Übergabe verboten?", 0, k, 6, 174, 1, false, Feldtyp::Bit, 3},
+        {"KUP-Volkswert", 0, k, 6, 176, 1},
+        {"KUP-Armeewert", 0, k, 6, 177, 1},
+        {"%-Erhöhung bei FL-Kampf", 0, k, 6, 178, 1},
+        {"Extraschaden bei FL-Kampf", 0, k, 6, 179, 1},
+        {"Bezeichnung", 0, k2, 6, 0, 255, false, Feldtyp::Text},
+        {"Kampfwert", 1, k2, 6, 512, 2, true},
+    };
+    const char* besonderheiten[16] = {"Kompensator",
+                                      "Wartung",
+                                      "Sonnenrückwandler",
+                                      "KW-KA",
+                                      "ZGZ",
+                                      "TSG",
+                                      "D-GEN",
+                                      "Tarncodesender",
+                                      "Virtuellbildner",
+                                      "PTG",
+                                      "FKS",
+                                      "DTT",
+                                      "KVR",
+                                      "SZA",
+                                      "TSE",
+                                      "POX"};
+    for (int b = 0; b < 16; ++b)
+        f.felder.push_back({besonderheiten[b], 0, k, 6, 172 + static_cast<std::size_t>(b / 8), 1, false,
+                            Feldtyp::Bit, b % 8 + 1});
+    for (int m = 1; m <= 25; ++m)
+        f.felder.push_back({Rohstoffnamen[static_cast<std::size_t>(m)], 0, k, 6,
+                            44 + 4 * static_cast<std::size_t>(m - 1), 4, true});
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

@@ -1,7 +1,8 @@
 #include "editors/player/TdatKontakteForm.h"
 
-#include "editors/player/TKontakteSatz.h"
+#include "Editorfaelle.h"
 #include "EditorTestHilfe.h"
+#include "store/TKontakteSatz.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +131,50 @@ TEST_F(KontakteTest, SaveBuildsTheWholeRecordFromTheFields) {
                      nachher.begin() + 4 * sizeof(TKontakteSatz));
     EXPECT_EQ(satz, AlsBytes(std::vector<TKontakteSatz>{erwartet}));
 }
+
+// Every byte non-zero: each field holds 100 distinct characters.
+TKontakteSatz VollerKontakt(int n) {
+    TKontakteSatz s{};
+    ShortString<100>* felder = &s.Vorname;
+    for (int i = 0; i < 11; ++i) {
+        std::string t(100, 'A');
+        for (std::size_t c = 0; c < t.size(); ++c)
+            t[c] = static_cast<char>('A' + (c * 7 + static_cast<std::size_t>(i * 13 + n)) % 26);
+        felder[i].setzen(t);
+    }
+    return s;
+}
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatKontakteForm";
+    f.menue = {"Daten", "Spielerdaten", "Kontakte"};
+    f.titel = QStringLiteral("Kontakte");
+    f.masse = Spielmasse{4, 1, 1, 1, 1, 1, 1};
+    f.dateien = {{"KONTAKTE.REC", sizeof(TKontakteSatz)}};
+    f.fixture = [](const std::string& v) {
+        std::vector<TKontakteSatz> s;
+        for (int n = 1; n <= 4; ++n)
+            s.push_back(VollerKontakt(n));
+        DateiSchreiben(v + "KONTAKTE.REC", AlsBytes(s));
+    };
+    f.imBereich = {{"1"}, {"4"}};
+    f.ausserBereich = {{"0"}, {"5"}, {""}, {"abc"}};
+    f.kaputt = "KONTAKTE.REC";
+    f.feldSchluessel = {"3"};
+    using S = TKontakteSatz;
+    const std::pair<const char*, std::size_t> felder[] = {
+        {"Vorname", offsetof(S, Vorname)},  {"Nachname", offsetof(S, Nachname)},
+        {"Strasse", offsetof(S, Strasse)},  {"Nr.", offsetof(S, Nr)},
+        {"PLZ", offsetof(S, PLZ)},          {"Ort", offsetof(S, Ort)},
+        {"Telefon", offsetof(S, Telefon)},  {"Handy", offsetof(S, Handy)},
+        {"eMail (1)", offsetof(S, EMail1)}, {"eMail (2)", offsetof(S, EMail2)},
+        {"Homepage", offsetof(S, Homepage)}};
+    static_assert(offsetof(S, Homepage) == 1010);
+    for (const auto& [label, offset] : felder)
+        f.felder.push_back({label, 0, "KONTAKTE.REC", 2, offset, 100, false, Feldtyp::Text});
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

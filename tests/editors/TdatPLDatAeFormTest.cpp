@@ -1,5 +1,6 @@
 #include "editors/space/TdatPLDatAeForm.h"
 
+#include "Editorfaelle.h"
 #include "editors/Feldbindung.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "EditorTestHilfe.h"
@@ -25,6 +26,54 @@ namespace {
 // Three players, two galaxies of three suns of four planets: 24 records in each file.
 constexpr int kSaetze = 24;
 
+// SONST.REC with the people names, and both planet files of distinct bytes.
+void PlanetDateienSchreiben(const std::string& verzeichnis, std::vector<TPlanet1Satz>& p1,
+                            std::vector<TPlanet2Satz>& p2) {
+    std::vector<TSonstSatz> sonst;
+    for (int n = 1; n <= 3; ++n) {
+        TSonstSatz s = Muster<TSonstSatz>(n);
+        s.Volksname.setzen("Volk " + std::to_string(n));
+        sonst.push_back(s);
+    }
+    DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(sonst));
+    p1.clear();
+    p2.clear();
+    for (int r = 0; r < kSaetze; ++r) {
+        p1.push_back(Planet1Fixture(r + 1));
+        p2.push_back(Planet2Fixture(r + 1));
+    }
+    DateiSchreiben(verzeichnis + "PLANET1.REC", AlsBytes(p1));
+    DateiSchreiben(verzeichnis + "PLANET2.REC", AlsBytes(p2));
+}
+
+// Labels of the number fields outlive the table (Feldzeile keeps a pointer).
+const std::vector<PlanetZahlfeld>& Zahlfelder() {
+    static const std::vector<PlanetZahlfeld> t = PlanetZahlfelder();
+    return t;
+}
+
+// The field tables of both records for the shared editor suite, at record nr. The
+// production list (a code table) and the bit lists have their own tests below.
+std::vector<Feldzeile> PlanetFeldzeilen(std::size_t nr) {
+    const std::string datei[2] = {"PLANET1.REC", "PLANET2.REC"};
+    std::vector<Feldzeile> z;
+    for (const PlanetZahlfeld& f : Zahlfelder()) {
+        Feldzeile r{f.label.c_str(), f.n, datei[f.satz], nr, f.offset, f.breite, f.vorzeichen};
+        if (!f.breite) {
+            r.breite = 20;
+            r.typ = Feldtyp::Text;
+        }
+        z.push_back(r);
+    }
+    for (const PlanetKasten& k : PlanetKaesten())
+        z.push_back({k.label, 0, datei[k.satz], nr, k.offset, 1, false,
+                     k.bit ? Feldtyp::Bit : Feldtyp::Kasten, k.bit});
+    for (const PlanetListe& l : PlanetListen())
+        if (std::string(l.label) != "Volksproduktion")
+            z.push_back({l.label, 0, datei[l.satz], nr, l.offset, l.breite, false, Feldtyp::Liste});
+    return z;
+}
+
 QString Q(const std::string& s) {
     return QString::fromUtf8(s.c_str());
 }
@@ -33,18 +82,7 @@ class PlanetTest : public ::testing::Test {
 protected:
     PlanetTest() {
         verzeichnis = umgebung.versionEinrichten(Spielmasse{3, 2, 3, 4, 1, 1, 1}, 17, 2);
-        std::vector<TSonstSatz> sonst;
-        for (int n = 1; n <= 3; ++n) {
-            TSonstSatz s = Muster<TSonstSatz>(n);
-            s.Volksname.setzen("Volk " + std::to_string(n));
-            sonst.push_back(s);
-        }
-        DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(sonst));
-        for (int r = 0; r < kSaetze; ++r) {
-            p1.push_back(Planet1Fixture(r + 1));
-            p2.push_back(Planet2Fixture(r + 1));
-        }
-        schreiben();
+        PlanetDateienSchreiben(verzeichnis, p1, p2);
         form = qobject_cast<ui::TdatPLDatAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Planeten", "Planetendaten"}));
     }
@@ -506,6 +544,30 @@ TEST_F(PlanetTest, FailedWriteOfPlanet2ShowsTheSystemErrorAndNoSuccess) {
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("PLANET2.REC")));
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatPLDatAeForm";
+    f.menue = {"Daten", "Planeten", "Planetendaten"};
+    f.titel = QStringLiteral("Planetendaten ändern");
+    f.masse = Spielmasse{3, 2, 3, 4, 1, 1, 1};
+    f.spielerNr = 2;
+    f.dateien = {
+        {"PLANET1.REC", sizeof(TPlanet1Satz)}, {"PLANET2.REC", sizeof(TPlanet2Satz)}, {"SONST.REC", 788}};
+    f.fixture = [](const std::string& v) {
+        std::vector<TPlanet1Satz> p1;
+        std::vector<TPlanet2Satz> p2;
+        PlanetDateienSchreiben(v, p1, p2);
+    };
+    f.imBereich = {{"1", "1", "1"}, {"2", "3", "4"}, {"1", "2", "3"}};
+    f.ausserBereich = {{"0", "1", "1"}, {"3", "1", "1"}, {"1", "4", "1"}, {"1", "1", "5"}, {"", "", ""}};
+    f.meldungTitel = QStringLiteral("Planetendaten ...");
+    f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
+    f.kaputt = "PLANET2.REC";
+    f.feldSchluessel = {"1", "2", "3"}; // record (2 - 1) * 4 + (3 - 1) = 6
+    f.felder = PlanetFeldzeilen(6);
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

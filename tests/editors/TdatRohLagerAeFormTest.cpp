@@ -1,8 +1,9 @@
 #include "editors/player/TdatRohLagerAeForm.h"
 
-#include "editors/player/Rohstoffnamen.h"
-#include "editors/player/TSonstSatz.h"
+#include "Editorfaelle.h"
 #include "EditorTestHilfe.h"
+#include "store/Rohstoffnamen.h"
+#include "store/TSonstSatz.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,26 @@ TEST_F(RohLagerTest, SaveChangesOnlyTheStores) {
     EXPECT_EQ(s.Rohstofflager[25].get(), -7);
     EXPECT_EQ(s.Rohstofflager[0].get(), 12);
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatRohLagerAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Rohstofflager"};
+    f.titel = QStringLiteral("Rohstofflager ändern");
+    f.masse = Spielmasse{3, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 2;
+    f.dateien = {{"SONST.REC", 788}};
+    f.fixture = [](const std::string& v) { DateiSchreiben(v + "SONST.REC", Musterbytes(3 * 788, 4)); };
+    f.imBereich = {{"1"}, {"3"}};
+    f.ausserBereich = {{"0"}, {"4"}, {""}};
+    f.kaputt = "SONST.REC";
+    f.feldSchluessel = {"2"};
+    // Raw material m at 644 + 4 (m - 1), signed 32 bits.
+    for (int m = 1; m <= 30; ++m)
+        f.felder.push_back({Rohstoffnamen[static_cast<std::size_t>(m)], 0, "SONST.REC", 1,
+                            644 + 4 * static_cast<std::size_t>(m - 1), 4, true});
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

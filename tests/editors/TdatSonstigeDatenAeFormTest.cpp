@@ -1,8 +1,9 @@
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 
+#include "Editorfaelle.h"
 #include "editors/player/TdatKontakteForm.h"
-#include "editors/player/TSonstSatz.h"
 #include "EditorTestHilfe.h"
+#include "store/TSonstSatz.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,7 +140,8 @@ TEST_F(SonstigeDatenTest, FailedWriteOfTheSecondFileShowsTheSystemError) {
 // shown whole and a save without change keeps them.
 TEST_F(SonstigeDatenTest, StoredValuesWiderThanTheInputLimitSurviveASave) {
     std::vector<TSonstSatz> s1;
-    for (int n = 1; n <= 4; ++n) s1.push_back(Sonst(n));
+    for (int n = 1; n <= 4; ++n)
+        s1.push_back(Sonst(n));
     s1[1].Volkswert = 150;
     s1[1].Steuersatz = -1000;
     DateiSchreiben(verzeichnis + "SONST.REC", AlsBytes(s1));
@@ -155,6 +157,52 @@ TEST_F(SonstigeDatenTest, StoredValuesWiderThanTheInputLimitSurviveASave) {
     Tippen(feld("Volkswert"), QStringLiteral("123"));
     EXPECT_EQ(feld("Volkswert")->text(), QStringLiteral("12")) << "the third character is refused";
 }
+
+const bool kRegistriert = EditorfallRegistrieren([] {
+    Editorfall f;
+    f.name = "TdatSonstigeDatenAeForm";
+    f.menue = {"Daten", "Spielerdaten", "Sonstige Daten"};
+    f.titel = QStringLiteral("sonstige Spielerdaten ändern");
+    f.masse = Spielmasse{4, 1, 1, 1, 1, 1, 1};
+    f.spielerNr = 2;
+    f.dateien = {{"SONST.REC", 788}, {"SONST2.REC", 1072}};
+    f.fixture = [](const std::string& v) {
+        Bytes s1 = Musterbytes(4 * 788, 1);
+        for (int n = 0; n < 4; ++n)
+            s1[static_cast<std::size_t>(n) * 788] = 6; // "Volksname" of 6 characters
+        DateiSchreiben(v + "SONST.REC", s1);
+        DateiSchreiben(v + "SONST2.REC", Musterbytes(4 * 1072, 2));
+    };
+    f.imBereich = {{"1"}, {"4"}};
+    f.ausserBereich = {{"0"}, {"5"}, {""}};
+    f.kaputt = "SONST2.REC";
+    f.feldSchluessel = {"3"};
+    const char* s = "SONST.REC";
+    const char* s2 = "SONST2.REC";
+    f.felder = {
+        {"Volksname", 0, s, 2, 0, 20, false, Feldtyp::Text},
+        {"Credits", 0, s, 2, 24, 4, true},
+        {"Credits (Armeewertkonto)", 0, s, 2, 28, 4, true},
+        {"Credits (Zivilwertkonto)", 0, s, 2, 32, 4, true},
+        {"Credits (Soldatenausbildung)", 0, s, 2, 36, 4, true},
+        {"Credits (Werftwartungskonto)", 0, s, 2, 772, 4, true},
+        {"Credits (Flottenwartungskonto)", 0, s, 2, 776, 4, true},
+        {"Credits (Sonderkonto)", 0, s, 2, 784, 4, true},
+        {"Credits (BVK)", 0, s2, 2, 12, 4, true},
+        {"Credits (Spionageabwehr)", 0, s2, 2, 16, 4, true},
+        {"Credits (Flotten- AK)", 0, s2, 2, 20, 4, true},
+        {"Credits (HST-Konto)", 0, s2, 2, 24, 4, true},
+        {"Volkswert", 0, s, 2, 40, 1},
+        {"Armeewert", 0, s, 2, 41, 1},
+        {"Zivilwert", 0, s, 2, 42, 1},
+        {"Volkswert", 1, s, 2, 764, 1},
+        {"Armeewert", 1, s, 2, 765, 1},
+        {"Zivilwert", 1, s, 2, 766, 1},
+        {"Steuersatz", 0, s, 2, 768, 4, true},
+        {"EVA Zähler", 0, s, 2, 780, 1},
+    };
+    return f;
+});
 
 } // namespace
 } // namespace quasaron::test

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Windows1252, EveryByteRoundTripsThroughUtf8) {
     std::string alle;
-    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        alle += static_cast<char>(b);
     EXPECT_EQ(Utf8NachWindows1252(Windows1252NachUtf8(alle)), alle);
 }
 
@@ -17,10 +18,25 @@ TEST(Windows1252, GermanLettersAndTheEuroSign) {
 }
 
 TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkEach) {
-    EXPECT_EQ(Utf8NachWindows1252("a\xE2\x88\x9E" "b"), "a?b");      // ∞
-    EXPECT_EQ(Utf8NachWindows1252("\xF0\x9F\x98\x80!"), "?!");         // emoji
-    EXPECT_EQ(Utf8NachWindows1252("x\xC3"), "x?");                     // cut sequence
-    EXPECT_EQ(Utf8NachWindows1252("\xFFy"), "?y");                     // invalid byte
+    EXPECT_EQ(Utf8NachWindows1252("a\xE2\x88\x9E"
+                                  "b"),
+              "a?b");                                          // ∞
+    EXPECT_EQ(Utf8NachWindows1252("\xF0\x9F\x98\x80!"), "?!"); // emoji
+    EXPECT_EQ(Utf8NachWindows1252("x\xC3"), "x?");             // cut sequence
+    EXPECT_EQ(Utf8NachWindows1252("\xFFy"), "?y");             // invalid byte
+}
+
+} // namespace
+} // namespace quasaron
+
+namespace quasaron {
+namespace {
+
+// The checker's rule everywhere: a to z and ä, ö, ü; é and other letters stay.
+TEST(Grossschreiben, OnlyAToZAndUmlauts) {
+    EXPECT_EQ(Grossschreiben("caf\xE9 \xE4\xF6\xFC\xDF 1z"), "CAF\xE9 \xC4\xD6\xDC\xDF 1Z");
+    EXPECT_EQ(Grossschreiben("CAF\xC9"), "CAF\xC9");
+    EXPECT_EQ(Grossschreiben(""), "");
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "editors/player/Heimatwelten.h"
 
-#include "store/THeimatSatz.h"
 #include "store/TPlanetSatz.h"
 #include "store/Zahlen.h"
 
 namespace quasaron {
 
 namespace {
-
-constexpr Datei kDateien[3] = {Datei::HEIMATG, Datei::HEIMATS, Datei::HEIMATP};
 
 bool ImBereich(std::int32_t wert, std::int32_t hoechstwert) {
     return wert >= 1 && wert <= hoechstwert;
@@ -41,24 +38,6 @@ std::vector<std::int32_t> EinsBis(std::int32_t n) {
 }
 
 } // namespace
-
-Heimatwelt HeimatweltLesen(Zugriffsschicht& daten, std::int32_t spieler) {
-    std::int32_t werte[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        THeimatSatz satz{};
-        if (daten.zugriff(kDateien[i], kEinzelLesen, Index{spieler, 0, 0}, satz)) werte[i] = satz.Nummer;
-    }
-    return {werte[0], werte[1], werte[2]};
-}
-
-bool HeimatweltSchreiben(Zugriffsschicht& daten, std::int32_t spieler, const Heimatwelt& welt) {
-    const std::int32_t werte[3] = {welt.galaxie, welt.sonne, welt.planet};
-    for (int i = 0; i < 3; ++i) {
-        THeimatSatz satz{static_cast<UInt8>(werte[i])};
-        if (!daten.zugriff(kDateien[i], kEinzelSchreiben, Index{spieler, 0, 0}, satz)) return false;
-    }
-    return true;
-}
 
 std::vector<std::int32_t> SonnenAuswahl(Zugriffsschicht& daten, const TSpieldaten& zaehler,
                                         std::int32_t spieler, std::int32_t galaxie, bool nurEigene) {

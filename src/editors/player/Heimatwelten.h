@@ -1,7 +1,6 @@
 #pragma once
-// The home world of a player (HEIMATG.REC, HEIMATS.REC, HEIMATP.REC) and the suns and
-// planets a player may choose from, narrowed, when asked, to those the player owns
-// (owner byte of PLANET1.REC).
+// The suns and planets a player may choose as home world, narrowed, when asked, to
+// those the player owns (owner byte of PLANET1.REC), and the texts of their list items.
 
 #include "store/Zugriffsschicht.h"
 
@@ -10,19 +9,6 @@
 #include <vector>
 
 namespace quasaron {
-
-struct Heimatwelt {
-    std::int32_t galaxie = 0;
-    std::int32_t sonne = 0;
-    std::int32_t planet = 0;
-};
-
-// Reads record p - 1 of the three files, one after the other (they share one slot);
-// a record that cannot be read counts as 0.
-Heimatwelt HeimatweltLesen(Zugriffsschicht& daten, std::int32_t spieler);
-// Writes galaxy, sun and planet as record p - 1 of the three files in that order,
-// stopping at the first failure (daten.letzterFehler()). True when all three were written.
-bool HeimatweltSchreiben(Zugriffsschicht& daten, std::int32_t spieler, const Heimatwelt& welt);
 
 // Suns of galaxy g that get an item, in order: every sun, or with nurEigene those with
 // a planet that belongs to the player. PLANET1.REC is opened once for the whole list.

@@ -2,31 +2,31 @@
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
+#include "editors/player/Heimatwelten.h"
+#include "store/Dateitabelle.h"
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace quasaron::ui {
 
 namespace {
 
-// A list whose number is read from the beginning of its text (typed or chosen). Typed
-// text never becomes an item.
-QComboBox* Liste(QWidget* eltern, bool editierbar) {
-    auto* liste = new QComboBox(eltern);
-    liste->setEditable(editierbar);
-    liste->setInsertPolicy(QComboBox::NoInsert);
-    liste->setMinimumContentsLength(16);
-    return liste;
+enum { kGalaxie, kSonne, kPlanet };
+
+std::vector<Feldbindung> Tabelle() {
+    // Item i stands for number i + 1 while a list holds every galaxy, sun or planet; the
+    // number saved is read from the list's text (nachUebernehmen).
+    const Feldort ort = QUASARON_FELD(TByteSatz, Wert);
+    return {Liste("Galaxie", kGalaxie, ort, {}).ab(1), Liste("Sonne", kSonne, ort, {}).ab(1),
+            Liste("Planet", kPlanet, ort, {}).ab(1)};
 }
 
-std::int32_t Nummer(const QComboBox* liste) {
-    return FeldZahl(Bytes(liste->currentText()));
+bool ImBereich(std::int32_t wert, std::int32_t hoechstwert) {
+    return wert >= 1 && wert <= hoechstwert;
 }
 
 void Leeren(QComboBox* liste) {
@@ -35,70 +35,91 @@ void Leeren(QComboBox* liste) {
     if (liste->isEditable()) liste->clearEditText();
 }
 
+// Fills a list with its items and selects the item of number gewaehlt, if there is one.
+void Fuellen(QComboBox* liste, const std::vector<std::int32_t>& nummern, std::int32_t gewaehlt,
+             std::string (*eintrag)(std::int32_t)) {
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    int auswahl = -1;
+    for (std::int32_t n : nummern) {
+        if (n == gewaehlt) auswahl = liste->count();
+        liste->addItem(Text(eintrag(n)));
+    }
+    liste->setCurrentIndex(auswahl);
+    if (auswahl < 0 && liste->isEditable()) liste->clearEditText();
+}
+
 } // namespace
 
 TdatHWDatenAeForm::TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten"), {}) {
+    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten"),
+                 {Satzdatei::von<Datei::HEIMATG>(Vorlesen::Nichts),
+                  Satzdatei::von<Datei::HEIMATS>(Vorlesen::Nichts),
+                  Satzdatei::von<Datei::HEIMATP>(Vorlesen::Nichts)}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
-    felderAufbauen({{nullptr, ""}}, {});
+    felderAufbauen({{nullptr, ""}}, Tabelle());
+    for (int i = 0; i < 3; ++i)
+        m_listen[i] = static_cast<QComboBox*>(steuerelement(i));
+    // A sun or planet number may be typed instead of chosen; it never becomes an item.
+    sonnenliste()->setEditable(true);
+    planetenliste()->setEditable(true);
     QGridLayout* raster = gruppenLayout(0);
-    QWidget* ort = raster->parentWidget();
-    m_galaxie = Liste(ort, false);
-    m_sonne = Liste(ort, true);
-    m_planet = Liste(ort, true);
-    const char* namen[3] = {"Galaxie", "Sonne", "Planet"};
-    QComboBox* listen[3] = {m_galaxie, m_sonne, m_planet};
-    for (int i = 0; i < 3; ++i) {
-        auto* beschriftung = new QLabel(QString::fromUtf8(namen[i]), ort);
-        beschriftung->setBuddy(listen[i]);
-        raster->addWidget(beschriftung, i, 0);
-        raster->addWidget(listen[i], i, 1);
-    }
-    m_nurEigene = new QCheckBox(QStringLiteral("Nur eigene Welten"), ort);
-    raster->addWidget(m_nurEigene, 3, 1);
+    m_nurEigene = new QCheckBox(QStringLiteral("Nur eigene Welten"), raster->parentWidget());
+    raster->addWidget(m_nurEigene, raster->rowCount(), 1);
     raster->setColumnStretch(1, 1);
+    for (QComboBox* l : m_listen)
+        l->setMinimumContentsLength(16);
 
-    connect(m_galaxie, &QComboBox::currentIndexChanged, this, [this] { sonnenAufbauen(); });
-    connect(m_sonne, &QComboBox::currentTextChanged, this, [this] { planetenAufbauen(); });
+    connect(galaxieliste(), &QComboBox::currentIndexChanged, this, [this] { sonnenAufbauen(); });
+    connect(sonnenliste(), &QComboBox::currentTextChanged, this, [this] { planetenAufbauen(); });
     connect(m_nurEigene, &QCheckBox::toggled, this, [this] { sonnenAufbauen(); });
 
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch");
+    speicherMeldung("Heimatweltdaten", "Daten wurden erfolgreich geändert.");
     galaxienFuellen();
     aktuellenSpielerEintragen();
 }
 
-std::int32_t TdatHWDatenAeForm::spieler() const {
-    return FeldZahl(Bytes(schluesselfeld(0)->text()));
+std::int32_t TdatHWDatenAeForm::nummer(int i) const {
+    return FeldZahl(Bytes(m_listen[i]->currentText()));
 }
 
 void TdatHWDatenAeForm::galaxienFuellen() {
-    const QSignalBlocker sperre(m_galaxie);
-    m_galaxie->clear();
-    const std::int32_t g = haupt().zustand().AktSpieldaten.Galaxieanzahl.get();
-    for (std::int32_t i = 1; i <= g; ++i)
-        m_galaxie->addItem(Text(GalaxieEintrag(i)));
-    m_galaxie->setCurrentIndex(-1);
+    std::vector<std::int32_t> alle;
+    for (std::int32_t g = 1; g <= haupt().zustand().AktSpieldaten.Galaxieanzahl.get(); ++g)
+        alle.push_back(g);
+    Fuellen(galaxieliste(), alle, 0, GalaxieEintrag);
 }
 
-// Every change of the player: the first galaxy, no suns and planets; with the player in
-// range its home world (nachLaden).
+// Every change of the player: the first galaxy, no suns and planets.
 void TdatHWDatenAeForm::nachLeeren() {
-    m_heimat = {};
-    if (!m_galaxie) return; // while the base builds its (empty) table
+    for (std::int32_t& h : m_heimat)
+        h = 0;
+    if (!m_nurEigene) return; // while the base builds the table
     {
-        const QSignalBlocker sperre(m_galaxie);
-        m_galaxie->setCurrentIndex(m_galaxie->count() > 0 ? 0 : -1);
+        const QSignalBlocker sperre(galaxieliste());
+        galaxieliste()->setCurrentIndex(galaxieliste()->count() > 0 ? 0 : -1);
     }
-    Leeren(m_sonne);
-    Leeren(m_planet);
+    Leeren(sonnenliste());
+    Leeren(planetenliste());
 }
 
-void TdatHWDatenAeForm::nachLaden(const std::vector<std::int32_t>& schluessel) {
-    m_heimat = HeimatweltLesen(haupt().zustand().daten(), schluessel.at(0));
-    if (m_heimat.galaxie >= 1 && m_heimat.galaxie <= m_galaxie->count()) {
+void TdatHWDatenAeForm::vorLaden(const Schluesselstand&) {
+    m_laedt = true;
+}
+
+// The home world read: its galaxy selected and the lists built, or, without a galaxy
+// in range, the galaxies without a choice and no suns and planets.
+void TdatHWDatenAeForm::nachLaden(const std::vector<std::int32_t>&) {
+    m_laedt = false;
+    for (int i = 0; i < 3; ++i)
+        m_heimat[i] = puffer(i)[0];
+    Leeren(sonnenliste());
+    Leeren(planetenliste());
+    if (ImBereich(m_heimat[kGalaxie], galaxieliste()->count())) {
         {
-            const QSignalBlocker sperre(m_galaxie);
-            m_galaxie->setCurrentIndex(m_heimat.galaxie - 1);
+            const QSignalBlocker sperre(galaxieliste());
+            galaxieliste()->setCurrentIndex(m_heimat[kGalaxie] - 1);
         }
         sonnenAufbauen();
     } else {
@@ -107,60 +128,38 @@ void TdatHWDatenAeForm::nachLaden(const std::vector<std::int32_t>& schluessel) {
 }
 
 void TdatHWDatenAeForm::sonnenAufbauen() {
-    Leeren(m_sonne);
-    const std::int32_t g = m_galaxie->currentIndex() + 1;
+    if (m_laedt) return;
+    const std::int32_t g = galaxieliste()->currentIndex() + 1;
     Programmzustand& z = haupt().zustand();
     const std::vector<std::int32_t> sonnen =
-        SonnenAuswahl(z.daten(), z.AktSpieldaten, spieler(), g, m_nurEigene->isChecked());
-    {
-        const QSignalBlocker sperre(m_sonne);
-        int auswahl = -1;
-        for (std::int32_t s : sonnen) {
-            if (g == m_heimat.galaxie && s == m_heimat.sonne) auswahl = m_sonne->count();
-            m_sonne->addItem(Text(SonnenEintrag(s)));
-        }
-        m_sonne->setCurrentIndex(auswahl);
-        if (auswahl < 0) m_sonne->clearEditText();
-    }
+        SonnenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, m_nurEigene->isChecked());
+    Fuellen(sonnenliste(), sonnen, g == m_heimat[kGalaxie] ? m_heimat[kSonne] : 0, SonnenEintrag);
     planetenAufbauen();
 }
 
 void TdatHWDatenAeForm::planetenAufbauen() {
-    Leeren(m_planet);
-    const std::int32_t g = m_galaxie->currentIndex() + 1;
-    const std::int32_t s = Nummer(m_sonne);
+    if (m_laedt) return;
+    const std::int32_t g = galaxieliste()->currentIndex() + 1;
+    const std::int32_t s = nummer(kSonne);
     Programmzustand& z = haupt().zustand();
     const std::vector<std::int32_t> planeten =
-        PlanetenAuswahl(z.daten(), z.AktSpieldaten, spieler(), g, s, m_nurEigene->isChecked());
-    const QSignalBlocker sperre(m_planet);
-    int auswahl = -1;
-    for (std::int32_t p : planeten) {
-        if (g == m_heimat.galaxie && s == m_heimat.sonne && p == m_heimat.planet) auswahl = m_planet->count();
-        m_planet->addItem(Text(PlanetEintrag(p)));
-    }
-    m_planet->setCurrentIndex(auswahl);
-    if (auswahl < 0) m_planet->clearEditText();
+        PlanetenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, s, m_nurEigene->isChecked());
+    const bool heimatsonne = g == m_heimat[kGalaxie] && s == m_heimat[kSonne];
+    Fuellen(planetenliste(), planeten, heimatsonne ? m_heimat[kPlanet] : 0, PlanetEintrag);
 }
 
-// "Speichern" with the player in range: galaxy, sun and planet from the beginning of
-// the lists' texts, each in its range, are written in that order.
-void TdatHWDatenAeForm::nachUebernehmen(const std::vector<std::int32_t>& schluessel) {
-    const TSpieldaten& zaehler = haupt().zustand().AktSpieldaten;
-    const Heimatwelt welt{Nummer(m_galaxie), Nummer(m_sonne), Nummer(m_planet)};
-    auto imBereich = [](std::int32_t w, std::int32_t max) { return w >= 1 && w <= max; };
-    if (!imBereich(welt.galaxie, zaehler.Galaxieanzahl.get()) ||
-        !imBereich(welt.sonne, zaehler.Sonnenanzahl.get()) ||
-        !imBereich(welt.planet, zaehler.Planetenanzahl.get()))
-        return;
-    Zugriffsschicht& daten = haupt().zustand().daten();
-    if (!HeimatweltSchreiben(daten, schluessel.at(0), welt)) {
-        haupt().dialoge().eaFehler(this, daten.letzterFehler());
-        return;
-    }
-    m_heimat = welt;
-    haupt().dialoge().meldung(this, QStringLiteral("Heimatweltdaten"),
-                              QStringLiteral("Daten wurden erfolgreich geändert."),
-                              DialogDienst::Knoepfe::OkAbbrechen);
+// Saved only when galaxy, sun and planet are each in range.
+bool TdatHWDatenAeForm::speichernErlaubt(const Schluesselstand&) const {
+    const TSpieldaten& z = haupt().zustand().AktSpieldaten;
+    return ImBereich(nummer(kGalaxie), z.Galaxieanzahl.get()) &&
+           ImBereich(nummer(kSonne), z.Sonnenanzahl.get()) &&
+           ImBereich(nummer(kPlanet), z.Planetenanzahl.get());
+}
+
+// The number from the list's text, chosen or typed.
+void TdatHWDatenAeForm::nachUebernehmen(int satz, std::uint8_t* p, const Schluesselstand&) {
+    m_heimat[satz] = nummer(satz);
+    p[0] = static_cast<std::uint8_t>(m_heimat[satz]);
 }
 
 } // namespace quasaron::ui

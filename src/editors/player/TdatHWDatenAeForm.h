@@ -3,7 +3,6 @@
 // HEIMATP.REC), chosen from lists of galaxies, suns and planets, which "Nur eigene
 // Welten" narrows to the worlds the player owns (PLANET1.REC).
 
-#include "editors/player/Heimatwelten.h"
 #include "editors/Satzeditor.h"
 
 class QCheckBox;
@@ -17,27 +16,29 @@ class TdatHWDatenAeForm : public Satzeditor {
 public:
     explicit TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
 
-    QComboBox* galaxieliste() const { return m_galaxie; }
-    QComboBox* sonnenliste() const { return m_sonne; }
-    QComboBox* planetenliste() const { return m_planet; }
+    QComboBox* galaxieliste() const { return m_listen[0]; }
+    QComboBox* sonnenliste() const { return m_listen[1]; }
+    QComboBox* planetenliste() const { return m_listen[2]; }
     QCheckBox* nurEigene() const { return m_nurEigene; }
 
 protected:
     void nachLeeren() override;
+    void vorLaden(const Schluesselstand& s) override;
     void nachLaden(const std::vector<std::int32_t>& schluessel) override;
-    void nachUebernehmen(const std::vector<std::int32_t>& schluessel) override;
+    bool speichernErlaubt(const Schluesselstand& s) const override;
+    void nachUebernehmen(int satz, std::uint8_t* puffer, const Schluesselstand& s) override;
 
 private:
     void galaxienFuellen();
     void sonnenAufbauen();
     void planetenAufbauen();
-    std::int32_t spieler() const;
+    // Galaxy, sun or planet number from the beginning of list i's text.
+    std::int32_t nummer(int i) const;
 
-    QComboBox* m_galaxie = nullptr;
-    QComboBox* m_sonne = nullptr;
-    QComboBox* m_planet = nullptr;
+    QComboBox* m_listen[3] = {};
     QCheckBox* m_nurEigene = nullptr;
-    Heimatwelt m_heimat; // as last loaded or saved
+    std::int32_t m_heimat[3] = {}; // galaxy, sun, planet as last loaded or saved
+    bool m_laedt = false;
 };
 
 } // namespace quasaron::ui

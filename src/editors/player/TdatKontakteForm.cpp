@@ -1,7 +1,7 @@
 #include "editors/player/TdatKontakteForm.h"
 
 #include "app/TsysMainForm.h"
-#include "editors/player/TKontakteSatz.h"
+#include "store/TKontakteSatz.h"
 
 namespace quasaron::ui {
 
@@ -12,17 +12,17 @@ enum { kAdresse, kKommunikation };
 std::vector<Feldbindung> Tabelle() {
     using S = TKontakteSatz;
     return {
-        Textfeld("Vorname", 0, offsetof(S, Vorname), 100, kAdresse, 0),
-        Textfeld("Nachname", 0, offsetof(S, Nachname), 100, kAdresse, 1),
-        Textfeld("Strasse", 0, offsetof(S, Strasse), 100, kAdresse, 2),
-        Textfeld("Nr.", 0, offsetof(S, Nr), 100, kAdresse, 3),
-        Textfeld("PLZ", 0, offsetof(S, PLZ), 100, kAdresse, 0),
-        Textfeld("Ort", 0, offsetof(S, Ort), 100, kAdresse, 1),
-        Textfeld("Telefon", 0, offsetof(S, Telefon), 100, kKommunikation, 0),
-        Textfeld("Handy", 0, offsetof(S, Handy), 100, kKommunikation, 0),
-        Textfeld("eMail (1)", 0, offsetof(S, EMail1), 100, kKommunikation, 0),
-        Textfeld("eMail (2)", 0, offsetof(S, EMail2), 100, kKommunikation, 0),
-        Textfeld("Homepage", 0, offsetof(S, Homepage), 100, kKommunikation, 0),
+        Feld("Vorname", 0, QUASARON_FELD(S, Vorname), {.gruppe = kAdresse}),
+        Feld("Nachname", 0, QUASARON_FELD(S, Nachname), {.gruppe = kAdresse, .spalte = 1}),
+        Feld("Strasse", 0, QUASARON_FELD(S, Strasse), {.gruppe = kAdresse, .spalte = 2}),
+        Feld("Nr.", 0, QUASARON_FELD(S, Nr), {.gruppe = kAdresse, .spalte = 3}),
+        Feld("PLZ", 0, QUASARON_FELD(S, PLZ), {.gruppe = kAdresse}),
+        Feld("Ort", 0, QUASARON_FELD(S, Ort), {.gruppe = kAdresse, .spalte = 1}),
+        Feld("Telefon", 0, QUASARON_FELD(S, Telefon), {.gruppe = kKommunikation}),
+        Feld("Handy", 0, QUASARON_FELD(S, Handy), {.gruppe = kKommunikation}),
+        Feld("eMail (1)", 0, QUASARON_FELD(S, EMail1), {.gruppe = kKommunikation}),
+        Feld("eMail (2)", 0, QUASARON_FELD(S, EMail2), {.gruppe = kKommunikation}),
+        Feld("Homepage", 0, QUASARON_FELD(S, Homepage), {.gruppe = kKommunikation}),
     };
 }
 
@@ -30,7 +30,7 @@ std::vector<Feldbindung> Tabelle() {
 
 TdatKontakteForm::TdatKontakteForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("Kontakte"),
-                 {{Datei::KONTAKTE, sizeof(TKontakteSatz), /*ganzerSatz=*/true}}) {
+                 {Satzdatei::von<Datei::KONTAKTE>(Vorlesen::Nichts)}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
     felderAufbauen({{nullptr, ""}, {nullptr, ""}}, Tabelle());
     knoepfeAufbauen(nullptr, "&Speichern", "&Abbruch");

@@ -1,7 +1,7 @@
 #include "editors/player/TdatSonstigeDatenAeForm.h"
 
 #include "app/TsysMainForm.h"
-#include "editors/player/TSonstSatz.h"
+#include "store/TSonstSatz.h"
 
 namespace quasaron::ui {
 
@@ -12,40 +12,37 @@ enum { kSonst, kSonst2 };
 std::vector<Feldbindung> Tabelle() {
     using S = TSonstSatz;
     using S2 = TSonst2Satz;
-    std::vector<Feldbindung> t = {
-        Textfeld("Volksname", kSonst, offsetof(S, Volksname), 20, 0, 0, 20),
-        Ganzzahlfeld<Int32LE>("Credits", kSonst, offsetof(S, Credits), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Armeewertkonto)", kSonst, offsetof(S, CreditsArmeewertkonto), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Zivilwertkonto)", kSonst, offsetof(S, CreditsZivilwertkonto), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Soldatenausbildung)", kSonst, offsetof(S, CreditsSoldatenausbildung),
-                              0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Werftwartungskonto)", kSonst, offsetof(S, CreditsWerftwartungskonto),
-                              0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Flottenwartungskonto)", kSonst,
-                              offsetof(S, CreditsFlottenwartungskonto), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Sonderkonto)", kSonst, offsetof(S, CreditsSonderkonto), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (BVK)", kSonst2, offsetof(S2, CreditsBVK), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Spionageabwehr)", kSonst2, offsetof(S2, CreditsSpionageabwehr), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (Flotten- AK)", kSonst2, offsetof(S2, CreditsFlottenAK), 0, 0),
-        Ganzzahlfeld<Int32LE>("Credits (HST-Konto)", kSonst2, offsetof(S2, CreditsHSTKonto), 0, 0),
-        Ganzzahlfeld<UInt8>("Volkswert", kSonst, offsetof(S, Volkswert), 0, 1, 2),
-        Ganzzahlfeld<UInt8>("Armeewert", kSonst, offsetof(S, Armeewert), 0, 1, 3),
-        Ganzzahlfeld<UInt8>("Zivilwert", kSonst, offsetof(S, Zivilwert), 0, 1, 3),
-        Ganzzahlfeld<UInt8>("Volkswert", kSonst, offsetof(S, ForschungVolkswert), 0, 1, 3),
-        Ganzzahlfeld<UInt8>("Armeewert", kSonst, offsetof(S, ForschungArmeewert), 0, 1, 3),
-        Ganzzahlfeld<UInt8>("Zivilwert", kSonst, offsetof(S, ForschungZivilwert), 0, 1, 3),
-        Ganzzahlfeld<Int32LE>("Steuersatz", kSonst, offsetof(S, Steuersatz), 0, 1, 3),
-        Ganzzahlfeld<UInt8>("EVA Zähler", kSonst, offsetof(S, EVAZaehler), 0, 1, 3),
+    return {
+        Feld("Volksname", kSonst, QUASARON_FELD(S, Volksname)).maximal(20),
+        Feld("Credits", kSonst, QUASARON_FELD(S, Credits)),
+        Feld("Credits (Armeewertkonto)", kSonst, QUASARON_FELD(S, CreditsArmeewertkonto)),
+        Feld("Credits (Zivilwertkonto)", kSonst, QUASARON_FELD(S, CreditsZivilwertkonto)),
+        Feld("Credits (Soldatenausbildung)", kSonst, QUASARON_FELD(S, CreditsSoldatenausbildung)),
+        Feld("Credits (Werftwartungskonto)", kSonst, QUASARON_FELD(S, CreditsWerftwartungskonto)),
+        Feld("Credits (Flottenwartungskonto)", kSonst, QUASARON_FELD(S, CreditsFlottenwartungskonto)),
+        Feld("Credits (Sonderkonto)", kSonst, QUASARON_FELD(S, CreditsSonderkonto)),
+        Feld("Credits (BVK)", kSonst2, QUASARON_FELD(S2, CreditsBVK)),
+        Feld("Credits (Spionageabwehr)", kSonst2, QUASARON_FELD(S2, CreditsSpionageabwehr)),
+        Feld("Credits (Flotten- AK)", kSonst2, QUASARON_FELD(S2, CreditsFlottenAK)),
+        Feld("Credits (HST-Konto)", kSonst2, QUASARON_FELD(S2, CreditsHSTKonto)),
+        Feld("Volkswert", kSonst, QUASARON_FELD(S, Volkswert), {.spalte = 1}).maximal(2),
+        Feld("Armeewert", kSonst, QUASARON_FELD(S, Armeewert), {.spalte = 1}).maximal(3),
+        Feld("Zivilwert", kSonst, QUASARON_FELD(S, Zivilwert), {.spalte = 1}).maximal(3),
+        Feld("Volkswert", kSonst, QUASARON_FELD(S, ForschungVolkswert), {.spalte = 1})
+            .maximal(3)
+            .ueber("Forschungswerte (in Prozent)"),
+        Feld("Armeewert", kSonst, QUASARON_FELD(S, ForschungArmeewert), {.spalte = 1}).maximal(3),
+        Feld("Zivilwert", kSonst, QUASARON_FELD(S, ForschungZivilwert), {.spalte = 1}).maximal(3),
+        Feld("Steuersatz", kSonst, QUASARON_FELD(S, Steuersatz), {.spalte = 1}).maximal(3),
+        Feld("EVA Zähler", kSonst, QUASARON_FELD(S, EVAZaehler), {.spalte = 1}).maximal(3),
     };
-    t[15].ueberschrift = "Forschungswerte (in Prozent)";
-    return t;
 }
 
 } // namespace
 
 TdatSonstigeDatenAeForm::TdatSonstigeDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("sonstige Spielerdaten ändern"),
-                 {{Datei::SONST, sizeof(TSonstSatz)}, {Datei::SONST2, sizeof(TSonst2Satz)}}) {
+                 {Satzdatei::von<Datei::SONST>(), Satzdatei::von<Datei::SONST2>()}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
     felderAufbauen({{nullptr, ""}}, Tabelle());
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch");

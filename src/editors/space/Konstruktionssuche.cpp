@@ -1,6 +1,6 @@
 #include "editors/space/Konstruktionssuche.h"
 
-#include "editors/space/TKonstSatz.h"
+#include "store/Konstruktionsnamen.h"
 #include "store/Zahlen.h"
 
 namespace quasaron {
@@ -8,16 +8,12 @@ namespace quasaron {
 std::int32_t KonstruktionSuchen(Zugriffsschicht& daten, const TSpieldaten& zaehler, std::int32_t spieler,
                                 std::string_view suchtext) {
     std::int32_t gefunden = 0;
-    daten.oeffnen(Datei::KONST);
-    for (std::int32_t k = 1; k <= zaehler.Konstruktionsanzahl.get(); ++k) {
-        TKonstSatz satz{};
-        if (!daten.zugriff(Datei::KONST, kLesen, Index{spieler, k, 0}, satz)) break;
-        if (Getrimmt(satz.Name.view()) == suchtext) {
-            gefunden = k;
-            break;
-        }
-    }
-    daten.schliessen(Datei::KONST);
+    KonstruktionsnamenLesen(daten, spieler, zaehler.Konstruktionsanzahl.get(),
+                            [&](std::int32_t k, std::string_view name) {
+                                if (Getrimmt(name) != suchtext) return true;
+                                gefunden = k;
+                                return false;
+                            });
     return gefunden;
 }
 

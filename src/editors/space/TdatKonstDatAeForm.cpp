@@ -2,10 +2,11 @@
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
-#include "editors/player/Rohstoffnamen.h"
 #include "editors/space/Konstruktionsarten.h"
 #include "editors/space/Konstruktionssuche.h"
-#include "editors/space/TKonstSatz.h"
+#include "store/Rohstoffnamen.h"
+#include "store/TKonstSatz.h"
+#include "store/Windows1252.h"
 #include "store/Zahlen.h"
 
 #include <QComboBox>
@@ -30,77 +31,62 @@ std::vector<Feldbindung> Tabelle() {
     using K = TKonstSatz;
     using K2 = TKonst2Satz;
     const std::span<const char* const> arten(Konstruktionsarten.data() + 1, Konstruktionsarten.size() - 1);
+    const Lage daten0{.gruppe = kDaten}, daten1{.gruppe = kDaten, .spalte = 1};
+    const Lage daten2{.gruppe = kDaten, .spalte = 2}, daten3{.gruppe = kDaten, .spalte = 3};
     std::vector<Feldbindung> t = {
-        Textfeld("Name", kKonst, offsetof(K, Name), 5, kDaten, 0, 5),
-        Ganzzahlfeld<Int32LE>("Kampfwert", kKonst, offsetof(K, Kampfwert), kDaten, 0),
-        Ganzzahlfeld<UInt8>("Ortungsreichweite", kKonst, offsetof(K, Ortungsreichweite), kDaten, 0),
-        Ganzzahlfeld<UInt8>("Ortungssystem", kKonst, offsetof(K, Ortungssystem), kDaten, 0),
-        Ganzzahlfeld<UInt8>("Tarnsystem", kKonst, offsetof(K, Tarnsystem), kDaten, 0),
-        Ganzzahlfeld<UInt8>("Minenräumsystem", kKonst, offsetof(K, Minenraeumsystem), kDaten, 0),
-        Auswahlfeld("Konstruktionsart", kKonst, offsetof(K, Konstruktionsart), arten, 1, 0, kDaten, 1),
-        Ganzzahlfeld<Int32LE>("Soldatenmax.", kKonst, offsetof(K, Soldatenmax), kDaten, 1),
-        Ganzzahlfeld<Int32LE>("Kampfmechmax.", kKonst, offsetof(K, Kampfmechmax), kDaten, 1),
-        Ganzzahlfeld<Int32LE>("Volksmax.", kKonst, offsetof(K, Volksmax), kDaten, 1),
-        Ganzzahlfeld<Int32LE>("Werftmax.", kKonst, offsetof(K, Werftmax), kDaten, 1),
-        Ganzzahlfeld<UInt16LE>("HYS", kKonst, offsetof(K, HYS), kDaten, 2),
-        Ganzzahlfeld<UInt16LE>("HYF", kKonst, offsetof(K, HYF), kDaten, 2),
-        Ganzzahlfeld<UInt8>("LFG", kKonst, offsetof(K, LFG), kDaten, 2),
-        Ganzzahlfeld<Int32LE>("Besatzung", kKonst, offsetof(K, Besatzung), kDaten, 2),
+        Feld("Name", kKonst, QUASARON_FELD(K, Name), daten0).maximal(5),
+        Feld("Kampfwert", kKonst, QUASARON_FELD(K, Kampfwert), daten0),
+        Feld("Ortungsreichweite", kKonst, QUASARON_FELD(K, Ortungsreichweite), daten0),
+        Feld("Ortungssystem", kKonst, QUASARON_FELD(K, Ortungssystem), daten0),
+        Feld("Tarnsystem", kKonst, QUASARON_FELD(K, Tarnsystem), daten0),
+        Feld("Minenräumsystem", kKonst, QUASARON_FELD(K, Minenraeumsystem), daten0),
+        Liste("Konstruktionsart", kKonst, QUASARON_FELD(K, Konstruktionsart), arten, daten1).ab(1).leer(0),
+        Feld("Soldatenmax.", kKonst, QUASARON_FELD(K, Soldatenmax), daten1),
+        Feld("Kampfmechmax.", kKonst, QUASARON_FELD(K, Kampfmechmax), daten1),
+        Feld("Volksmax.", kKonst, QUASARON_FELD(K, Volksmax), daten1),
+        Feld("Werftmax.", kKonst, QUASARON_FELD(K, Werftmax), daten1),
+        Feld("HYS", kKonst, QUASARON_FELD(K, HYS), daten2),
+        Feld("HYF", kKonst, QUASARON_FELD(K, HYF), daten2),
+        Feld("LFG", kKonst, QUASARON_FELD(K, LFG), daten2),
+        Feld("Besatzung", kKonst, QUASARON_FELD(K, Besatzung), daten2),
     };
     for (int b = 1; b <= 3; ++b)
-        t.push_back(Bitfeld(kStatus[b - 1], kKonst, offsetof(K, Status), b, kDaten, 3));
-    t.push_back(Ganzzahlfeld<UInt8>("KUP-Volkswert", kKonst, offsetof(K, KUPVolkswert), kDaten, 3));
-    t.push_back(Ganzzahlfeld<UInt8>("KUP-Armeewert", kKonst, offsetof(K, KUPArmeewert), kDaten, 3));
-    t.push_back(
-        Ganzzahlfeld<UInt8>("%-Erhöhung bei FL-Kampf", kKonst, offsetof(K, ErhoehungFLKampf), kDaten, 3));
-    t.push_back(Ganzzahlfeld<UInt8>("Extraschaden bei FL-Kampf", kKonst, offsetof(K, ExtraschadenFLKampf),
-                                    kDaten, 3));
+        t.push_back(Bitkasten(kStatus[b - 1], kKonst, QUASARON_FELD(K, Status), b, daten3));
+    t.push_back(Feld("KUP-Volkswert", kKonst, QUASARON_FELD(K, KUPVolkswert), daten3));
+    t.push_back(Feld("KUP-Armeewert", kKonst, QUASARON_FELD(K, KUPArmeewert), daten3));
+    t.push_back(Feld("%-Erhöhung bei FL-Kampf", kKonst, QUASARON_FELD(K, ErhoehungFLKampf), daten3));
+    t.push_back(Feld("Extraschaden bei FL-Kampf", kKonst, QUASARON_FELD(K, ExtraschadenFLKampf), daten3));
 
     for (int b = 1; b <= 8; ++b)
-        t.push_back(
-            Bitfeld(kBesonderheiten1[b - 1], kKonst, offsetof(K, Besonderheiten1), b, kBesonderheiten, 0));
+        t.push_back(Bitkasten(kBesonderheiten1[b - 1], kKonst, QUASARON_FELD(K, Besonderheiten1), b,
+                              {.gruppe = kBesonderheiten}));
     for (int b = 1; b <= 8; ++b)
-        t.push_back(
-            Bitfeld(kBesonderheiten2[b - 1], kKonst, offsetof(K, Besonderheiten2), b, kBesonderheiten, 1));
+        t.push_back(Bitkasten(kBesonderheiten2[b - 1], kKonst, QUASARON_FELD(K, Besonderheiten2), b,
+                              {.gruppe = kBesonderheiten, .spalte = 1}));
 
-    t.push_back(Textfeld("Bezeichnung", kKonst2, offsetof(K2, Bezeichnung), 255, kTarnbezeichnung, 0));
-    t.push_back(Ganzzahlfeld<Int16LE>("Kampfwert", kKonst2, offsetof(K2, Kampfwert), kTarnbezeichnung, 0));
-    t.push_back(Listentextfeld("Volksbezeichnung", kKonst2, offsetof(K2, Volksbezeichnung), 255,
-                               kTarnbezeichnung, 0));
+    const Lage tarn{.gruppe = kTarnbezeichnung};
+    t.push_back(Feld("Bezeichnung", kKonst2, QUASARON_FELD(K2, Bezeichnung), tarn));
+    t.push_back(Feld("Kampfwert", kKonst2, QUASARON_FELD(K2, Kampfwert), tarn));
+    t.push_back(Textliste("Volksbezeichnung", kKonst2, QUASARON_FELD(K2, Volksbezeichnung), tarn));
 
     // Raw materials 1 to 25 in columns of 10, 10 and 5.
     for (int m = 1; m <= 25; ++m)
-        t.push_back(Ganzzahlfeld<Int32LE>(Rohstoffnamen[static_cast<std::size_t>(m)], kKonst,
-                                          offsetof(K, Rohstoffe) + 4 * static_cast<std::size_t>(m - 1),
-                                          kRohstoffe, (m - 1) / 10));
+        t.push_back(Feld(Rohstoffnamen[static_cast<std::size_t>(m)], kKonst,
+                         QUASARON_ELEMENT(K, Rohstoffe, m - 1),
+                         {.gruppe = kRohstoffe, .spalte = (m - 1) / 10}));
     return t;
 }
 
-// Upper case, character by character, where Windows-1252 has the capital letter.
-QString Grossbuchstaben(const QString& text) {
-    QString ergebnis = text;
-    for (QChar& c : ergebnis) {
-        const QChar gross = c.toUpper();
-        if (gross != c && Bytes(QString(gross)) != "?") c = gross;
-    }
-    return ergebnis;
-}
-
-// Blanks stripped at both ends, then upper case.
+// Blanks stripped at both ends, then upper case as the checker writes it.
 QString Suchform(const QString& text) {
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == QLatin1Char(' '))
-        ++a;
-    while (e > a && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return Grossbuchstaben(text.mid(a, e - a));
+    return Text(Grossschreiben(Getrimmt(Bytes(text))));
 }
 
 } // namespace
 
 TdatKonstDatAeForm::TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     : Satzeditor(haupt, eltern, QStringLiteral("Konstruktionen ändern/anlegen"),
-                 {{Datei::KONST, sizeof(TKonstSatz)}, {Datei::KONST2, sizeof(TKonst2Satz)}}) {
+                 {Satzdatei::von<Datei::KONST>(), Satzdatei::von<Datei::KONST2>()}) {
     schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
     schluesselHinzufuegen("Konstruktionsnr.",
                           [](const TSpieldaten& s) { return s.Konstruktionsanzahl.get(); });
@@ -111,10 +97,7 @@ TdatKonstDatAeForm::TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern)
                     {"Tarnbezeichnung", nullptr},
                     {"Rohstoffe", nullptr}},
                    Tabelle());
-    QComboBox* volk = liste(QStringLiteral("Volksbezeichnung"));
-    volk->addItems(spielerliste());
-    volk->setCurrentIndex(-1);
-    volk->clearEditText();
+    listeFuellen(liste(QStringLiteral("Volksbezeichnung")), spielerliste());
     knoepfeAufbauen("Spielerdaten", "Speichern", "Abbruch");
     speicherMeldung("Konstruktion ändern/anlegen...", "Daten wurden erfolgreich geändert/angelegt.");
     aktuellenSpielerEintragen();

@@ -34,7 +34,7 @@ enum {
     kSprungtore,
     kIndustrie,
     kWerft,
-    kProduktion,
+    kProduktionGruppe,
     kRohstoffe
 };
 
@@ -187,9 +187,10 @@ std::vector<Feldbindung> Tabelle(Zeilen& z) {
                  QUASARON_ELEMENT(P1, Werftrohstoffe, m - 1), {kWerft, (m - 1) / 10}));
 
     // Rohstoffe: production, then amount and value class of raw materials 1 to 15.
-    neu(Liste("Volksproduktion", kPlanet1, QUASARON_FELD(P1, Volksproduktion), kProduktion, {kProduktion})
+    neu(Liste("Volksproduktion", kPlanet1, QUASARON_FELD(P1, Volksproduktion), kProduktion,
+              {kProduktionGruppe})
             .codetabelle(VolksproduktionCodes, kProduktionAlt));
-    neu(Bitkasten("EF1", kPlanet2, f0, 3, {kProduktion, 0, nullptr, true}));
+    neu(Bitkasten("EF1", kPlanet2, f0, 3, {kProduktionGruppe, 0, nullptr, true}));
     for (int m = 1; m <= kRohstoffeInternGezeigt; ++m) {
         const char* kopf = m == 1 ? "Rohstoffe (intern)" : nullptr;
         z.menge[m - 1] = neu(Feld(Rohstoffnamen[static_cast<std::size_t>(m)], kPlanet1,

@@ -3,6 +3,7 @@
 // p - 1 for player p. The people name, the credit accounts, the people, army and
 // civil values, the status values towards other players and the raw-material stores.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <cstddef>
@@ -35,7 +36,7 @@ struct TSonstSatz {
     UInt8 reserviert781[3];
     Int32LE CreditsSonderkonto;
 };
-QUASARON_SATZ(TSonstSatz, 788);
+QUASARON_DATEI(Datei::SONST, TSonstSatz);
 static_assert(offsetof(TSonstSatz, Credits) == 24 && offsetof(TSonstSatz, Volkswert) == 40);
 static_assert(offsetof(TSonstSatz, Geortet) == 43 && offsetof(TSonstSatz, Ruesterlaubnis) == 243);
 static_assert(offsetof(TSonstSatz, Beziehung) == 443 && offsetof(TSonstSatz, Rohstofflager) == 644);
@@ -53,7 +54,7 @@ struct TSonst2Satz {
     UInt8 reserviert52[10];
     ShortString<100> reserviert62[10]; // written empty
 };
-QUASARON_SATZ(TSonst2Satz, 1072);
+QUASARON_DATEI(Datei::SONST2, TSonst2Satz);
 static_assert(offsetof(TSonst2Satz, CreditsBVK) == 12 && offsetof(TSonst2Satz, CreditsHSTKonto) == 24);
 static_assert(offsetof(TSonst2Satz, reserviert52) == 52 && offsetof(TSonst2Satz, reserviert62) == 62);
 

@@ -3,6 +3,7 @@
 // construction. Both files use the same record number (player q, construction k):
 // (q - 1) * Konstruktionsanzahl + (k - 1).
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <cstddef>
@@ -40,7 +41,7 @@ struct TKonstSatz {
     UInt8 ExtraschadenFLKampf;
     UInt8 werte180[16];            // not shown
 };
-QUASARON_SATZ(TKonstSatz, 196);
+QUASARON_DATEI(Datei::KONST, TKonstSatz);
 static_assert(offsetof(TKonstSatz, Kampfwert) == 8 && offsetof(TKonstSatz, Soldatenmax) == 24);
 static_assert(offsetof(TKonstSatz, Rohstoffe) == 44 && offsetof(TKonstSatz, Besatzung) == 164);
 static_assert(offsetof(TKonstSatz, Besonderheiten1) == 172 && offsetof(TKonstSatz, werte180) == 180);
@@ -50,7 +51,7 @@ struct TKonst2Satz {
     ShortString<255> Volksbezeichnung; // text of the chosen player-list item
     Int16LE Kampfwert;
 };
-QUASARON_SATZ(TKonst2Satz, 514);
+QUASARON_DATEI(Datei::KONST2, TKonst2Satz);
 static_assert(offsetof(TKonst2Satz, Volksbezeichnung) == 256 && offsetof(TKonst2Satz, Kampfwert) == 512);
 
 } // namespace quasaron

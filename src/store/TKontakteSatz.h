@@ -2,6 +2,7 @@
 // KONTAKTE.REC: postal and electronic address of one player, record n - 1 for
 // player n. Eleven short strings of at most 100 characters, free text.
 
+#include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ struct TKontakteSatz {
     ShortString<100> EMail2;
     ShortString<100> Homepage;
 };
-QUASARON_SATZ(TKontakteSatz, 1111);
+QUASARON_DATEI(Datei::KONTAKTE, TKontakteSatz);
 static_assert(offsetof(TKontakteSatz, Nachname) == 101 && offsetof(TKontakteSatz, Homepage) == 1010);
 
 } // namespace quasaron

@@ -1,10 +1,10 @@
-#include "store/TdatSpieldatenForm.h"
+#include "app/TdatSpieldatenForm.h"
 #include "support/Fensterumgebung.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 namespace quasaron {
 namespace {
@@ -19,11 +19,11 @@ TEST(TdatSpieldatenForm, ShowsTheCurrentVersionInElevenDisabledFields) {
     ASSERT_EQ(fenster.size(), 1);
     const ui::TdatSpieldatenForm* f = fenster.front();
     EXPECT_EQ(f->windowTitle(), "Spieldaten");
-    const QStringList erwartet{QString::fromStdString(verzeichnis), "17", "5", "Tarnaker", "8", "3", "10", "8",
-                               "20", "10", "50"};
-    const QStringList labels{"Verzeichnis",    "Spielnummer",    "Spielernummer",    "Volksname",
-                             "Spieleranzahl",  "Galaxieanzahl",  "Sonnenanzahl",     "Planetenanzahl",
-                             "Flottenanzahl",  "Satellitenanzahl", "Konstruktionsanzahl"};
+    const QStringList erwartet{
+        QString::fromStdString(verzeichnis), "17", "5", "Tarnaker", "8", "3", "10", "8", "20", "10", "50"};
+    const QStringList labels{"Verzeichnis",   "Spielnummer",      "Spielernummer",      "Volksname",
+                             "Spieleranzahl", "Galaxieanzahl",    "Sonnenanzahl",       "Planetenanzahl",
+                             "Flottenanzahl", "Satellitenanzahl", "Konstruktionsanzahl"};
     for (int i = 0; i < ui::TdatSpieldatenForm::kFelder; ++i) {
         EXPECT_EQ(f->feld(i)->text(), erwartet[i]) << i;
         EXPECT_FALSE(f->feld(i)->isEnabled()) << i;

@@ -1,4 +1,4 @@
-#include "store/TdatSpieldatenForm.h"
+#include "app/TdatSpieldatenForm.h"
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
