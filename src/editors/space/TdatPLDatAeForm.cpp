@@ -264,9 +264,34 @@ TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
             QString::fromUtf8(TarnschirmBeschriftung(FeldZahl(Bytes(m_tarnschirm->text())))));
     });
 
+    seitenOrdnen();
     knoepfeAufbauen("Spielerdaten", "Speichern", "Abbruch");
     speicherMeldung("Planetendaten ...", "Daten wurden erfolgreich geändert.");
     nachLeeren();
+}
+
+// Page "Einrichtungen": the groups "POS", "einfache Sprungtore" and "Industrie" in a
+// column beside the facility check boxes; amounts and classes at their natural width.
+void TdatPLDatAeForm::seitenOrdnen() {
+    QWidget* anlagen = gruppenLayout(kAnlagen)->parentWidget();
+    QWidget* seite = anlagen->parentWidget();
+    auto* seitenLayout = static_cast<QVBoxLayout*>(seite->layout());
+    auto* reihe = new QWidget(seite);
+    auto* nebeneinander = new QHBoxLayout(reihe);
+    nebeneinander->setContentsMargins(0, 0, 0, 0);
+    delete seitenLayout->replaceWidget(anlagen, reihe);
+    nebeneinander->addWidget(anlagen, 0, Qt::AlignTop);
+    auto* rechts = new QVBoxLayout;
+    nebeneinander->addLayout(rechts, 1);
+    for (int g : {kPOS, kSprungtore, kIndustrie}) {
+        QWidget* rahmen = gruppenLayout(g)->parentWidget();
+        seitenLayout->removeWidget(rahmen);
+        rahmen->setParent(reihe);
+        rechts->addWidget(rahmen);
+    }
+    rechts->addStretch();
+    for (int g : {kProduktionGruppe, kRohstoffe})
+        gruppenLayout(g)->setColumnStretch(gruppenLayout(g)->columnCount(), 1);
 }
 
 std::int32_t TdatPLDatAeForm::spielerdatenNummer() const {

@@ -35,6 +35,8 @@ protected:
     void nachUebernehmen(int satz, std::uint8_t* puffer, const Schluesselstand& s) override;
 
 private:
+    void seitenOrdnen();
+
     std::array<QLineEdit*, 15> m_menge{};
     std::array<QComboBox*, 15> m_klasse{};
     QComboBox* m_truppenart1 = nullptr;
