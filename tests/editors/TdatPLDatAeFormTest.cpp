@@ -356,6 +356,30 @@ TEST_F(PlanetTest, ChoosingAClassWritesItsLowerBound) {
               p1[0].RohstoffeIntern[3].get());
 }
 
+// As a user: keys typed key by key into the shown window, an amount typed, a class
+// chosen with the keyboard.
+TEST_F(PlanetTest, TypedKeysLoadAndTypedAmountsSelectTheirClass) {
+    QWidget* fenster = form->window();
+    fenster->show();
+    fenster->activateWindow();
+    for (int k = 0; k < 3; ++k)
+        Tippen(form->schluesselfeld(k), QStringLiteral("1"));
+    EXPECT_EQ(feld("Name")->text(), QStringLiteral("Terra 1"));
+    QLineEdit* menge = form->menge(3);
+    menge->selectAll();
+    QTest::keyClick(menge, Qt::Key_Delete);
+    EXPECT_EQ(form->rohstoffwert(3)->currentText(), QStringLiteral("0"));
+    Tippen(menge, QStringLiteral("2650"));
+    EXPECT_EQ(form->rohstoffwert(3)->currentText(), QStringLiteral("A"));
+    QComboBox* klasse = form->rohstoffwert(3);
+    klasse->setFocus();
+    QTest::keyClick(klasse, Qt::Key_Down);
+    EXPECT_EQ(klasse->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(menge->text(), QStringLiteral("2701"));
+    speichern();
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).RohstoffeIntern[2].get(), 2701);
+}
+
 TEST_F(PlanetTest, FirstTroopKindFollowsAusbildungAndCyborgsStore126) {
     schluessel("1", "1", "1");
     QLineEdit* ausbildung = feld("Ausbildung");
