@@ -5,10 +5,15 @@
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatHWDatenAeForm.h"
 #include "editors/player/TdatKontakteForm.h"
+#include "editors/player/TdatPunkteAeForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
 #include "editors/player/TdatSonstigeDatenAeForm.h"
+#include "editors/player/TdatSpioStatusAeForm.h"
+#include "editors/space/TdatEnergieFelderAeForm.h"
 #include "editors/space/TdatKonstDatAeForm.h"
 #include "editors/space/TdatPLDatAeForm.h"
+#include "editors/space/TdatTransmitterAeForm.h"
+#include "editors/space/TdatWeltRaumSchrottAeForm.h"
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
@@ -35,6 +40,11 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
     Registrieren<TdatHWDatenAeForm>(haupt, "TdatHWDatenAeForm");
     Registrieren<TdatPLDatAeForm>(haupt, "TdatPLDatAeForm");
+    Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
+    Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
+    Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");
+    Registrieren<TdatEnergieFelderAeForm>(haupt, "TdatEnergieFelderAeForm");
+    Registrieren<TdatTransmitterAeForm>(haupt, "TdatTransmitterAeForm");
     Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
     Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
     Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");

@@ -233,6 +233,37 @@ TEST_F(KonstDatTest, FailedWriteShowsTheErrorInsteadOfTheSuccessMessage) {
               QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
 }
 
+// Enter in "Volksbezeichnung" keeps the typed text as text: it never becomes an item,
+// so a later stored text that matches no player still shows empty.
+TEST_F(KonstDatTest, TypedPeopleNameNeverBecomesAnItem) {
+    waehlen(1, 1);
+    const int anzahl = volk()->count();
+    volk()->setFocus();
+    volk()->lineEdit()->selectAll();
+    QTest::keyClicks(volk()->lineEdit(), QStringLiteral("Fremde"));
+    QTest::keyClick(volk()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(volk()->count(), anzahl);
+    speichern();
+    EXPECT_EQ(SatzAus<TKonst2Satz>(k2(), 0).Volksbezeichnung.text(), "Fremde");
+    waehlen(1, 2);
+    waehlen(1, 1);
+    EXPECT_EQ(volk()->count(), anzahl);
+    EXPECT_EQ(volk()->currentIndex(), -1);
+    EXPECT_TRUE(volk()->currentText().isEmpty());
+}
+
+// The name is upper-cased as the checker does it: a to z, ä, ö, ü; "é" stays, so the
+// checker's "CAFé" finds the stored name.
+TEST_F(KonstDatTest, NameIsUpperCasedAsTheCheckerDoes) {
+    waehlen(1, 1);
+    feld("Name")->setText(QString::fromUtf8(" café"));
+    speichern();
+    EXPECT_EQ(SatzAus<TKonstSatz>(k1(), 0).Name.text(), "CAF\xE9");
+    feld("Name")->setText(QString::fromUtf8("bär"));
+    speichern();
+    EXPECT_EQ(SatzAus<TKonstSatz>(k1(), 0).Name.text(), "B\xC4R");
+}
+
 const bool kRegistriert = EditorfallRegistrieren([] {
     Editorfall f;
     f.name = "TdatKonstDatAeForm";

@@ -1,0 +1,16 @@
+#pragma once
+// "Transmitterwerte": the transmitter of one galaxy, five one-byte files TRANS1.REC
+// to TRANS5.REC (sun, target galaxy, planet, receive lock, send lock).
+
+#include "editors/Satzeditor.h"
+
+namespace quasaron::ui {
+
+class TdatTransmitterAeForm : public Satzeditor {
+    Q_OBJECT
+
+public:
+    explicit TdatTransmitterAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+};
+
+} // namespace quasaron::ui
