@@ -4,6 +4,7 @@
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "editors/player/TdatHSTAeForm.h"
+#include "editors/player/TdatHWDatenAeForm.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "editors/player/TdatPunkteAeForm.h"
 #include "editors/player/TdatRohLagerAeForm.h"
@@ -19,6 +20,7 @@
 #include "editors/space/TdatSonnenDatenAeForm.h"
 #include "editors/space/TdatSonstigeObjekteAeForm.h"
 #include "editors/space/TdatTerrorZellenAeForm.h"
+#include "editors/space/TdatPLDatAeForm.h"
 #include "editors/space/TdatTransmitterAeForm.h"
 #include "editors/space/TdatWeltRaumSchrottAeForm.h"
 #include "editors/space/TdatWRMinenAeForm.h"
@@ -51,6 +53,8 @@ void FormulareRegistrieren(TsysMainForm& haupt) {
     Registrieren<TdatWRMinenAeForm>(haupt, "TdatWRMinenAeForm");
     Registrieren<TdatSonnenDatenAeForm>(haupt, "TdatSonnenDatenAeForm");
     Registrieren<TdatEWSTAeForm>(haupt, "TdatEWSTAeForm");
+    Registrieren<TdatHWDatenAeForm>(haupt, "TdatHWDatenAeForm");
+    Registrieren<TdatPLDatAeForm>(haupt, "TdatPLDatAeForm");
     Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
     Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
     Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");

@@ -466,7 +466,7 @@ void Satzeditor::laden(std::uint32_t saetze) {
 
 bool Satzeditor::speichern() {
     const Schluesselstand s = stand();
-    if (!s.pflichtImBereich) return false;
+    if (!s.pflichtImBereich || !speichernErlaubt(s)) return false;
     vorUebernehmen();
     std::vector<Zeilenwert> werte;
     for (int z = 0; z < static_cast<int>(m_plan.tabelle().size()); ++z)

@@ -183,6 +183,8 @@ protected:
     // Before the controls are read for a save; after a step's rows went into its buffer.
     virtual void vorUebernehmen() {}
     virtual void nachUebernehmen(int /*satz*/, std::uint8_t* /*puffer*/, const Schluesselstand&) {}
+    // Whether a save with the keys in range writes at all (checked before any step).
+    virtual bool speichernErlaubt(const Schluesselstand&) const { return true; }
     // Save message text, chosen at the save (nullptr: no message).
     virtual const char* speicherText(const Schluesselstand&) const { return m_meldungText; }
 

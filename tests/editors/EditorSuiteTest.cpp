@@ -159,6 +159,7 @@ TEST_P(EditorSuite, FailedWriteShowsTheErrorAndNoSuccess) {
     umgebung.dialoge.meldungen.clear();
     SchluesselSetzen(*form, f.imBereich.front());
     umgebung.dialoge.meldungen.clear();
+    if (f.vorSpeichern) f.vorSpeichern(*form);
     EXPECT_FALSE(form->speichern());
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));

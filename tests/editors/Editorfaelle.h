@@ -65,8 +65,8 @@ struct Editorfall {
     std::string kaputt;            // file replaced by a directory for the failed write
     QStringList feldSchluessel;    // keys of the field table test
     std::vector<Feldzeile> felder; // every control bound to a record field
-    // Adjusts a control before the field table save (e.g. a value the field cannot hold);
-    // empty for none.
+    // Adjusts a control before the field table save and the failed-write save (e.g. a
+    // value the field cannot hold, a choice a load cannot make); empty for none.
     std::function<void(ui::Satzeditor&)> vorSpeichern;
 };
 

@@ -1,0 +1,165 @@
+#include "editors/player/TdatHWDatenAeForm.h"
+
+#include "app/Codec.h"
+#include "app/TsysMainForm.h"
+#include "editors/player/Heimatwelten.h"
+#include "store/Dateitabelle.h"
+#include "store/Zahlen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSignalBlocker>
+
+namespace quasaron::ui {
+
+namespace {
+
+enum { kGalaxie, kSonne, kPlanet };
+
+std::vector<Feldbindung> Tabelle() {
+    // Item i stands for number i + 1 while a list holds every galaxy, sun or planet; the
+    // number saved is read from the list's text (nachUebernehmen).
+    const Feldort ort = QUASARON_FELD(TByteSatz, Wert);
+    return {Liste("Galaxie", kGalaxie, ort, {}).ab(1), Liste("Sonne", kSonne, ort, {}).ab(1),
+            Liste("Planet", kPlanet, ort, {}).ab(1)};
+}
+
+bool ImBereich(std::int32_t wert, std::int32_t hoechstwert) {
+    return wert >= 1 && wert <= hoechstwert;
+}
+
+void Leeren(QComboBox* liste) {
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    if (liste->isEditable()) liste->clearEditText();
+}
+
+// Fills a list with its items and selects the item of number gewaehlt, if there is one.
+void Fuellen(QComboBox* liste, const std::vector<std::int32_t>& nummern, std::int32_t gewaehlt,
+             std::string (*eintrag)(std::int32_t)) {
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    int auswahl = -1;
+    for (std::int32_t n : nummern) {
+        if (n == gewaehlt) auswahl = liste->count();
+        liste->addItem(Text(eintrag(n)));
+    }
+    liste->setCurrentIndex(auswahl);
+    if (auswahl < 0 && liste->isEditable()) liste->clearEditText();
+}
+
+} // namespace
+
+TdatHWDatenAeForm::TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
+    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten"),
+                 {Satzdatei::von<Datei::HEIMATG>(Vorlesen::Nichts),
+                  Satzdatei::von<Datei::HEIMATS>(Vorlesen::Nichts),
+                  Satzdatei::von<Datei::HEIMATP>(Vorlesen::Nichts)}) {
+    schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
+    felderAufbauen({{nullptr, ""}}, Tabelle());
+    for (int i = 0; i < 3; ++i)
+        m_listen[i] = static_cast<QComboBox*>(steuerelement(i));
+    // A sun or planet number may be typed instead of chosen; it never becomes an item.
+    sonnenliste()->setEditable(true);
+    planetenliste()->setEditable(true);
+    QGridLayout* raster = gruppenLayout(0);
+    m_nurEigene = new QCheckBox(QStringLiteral("Nur eigene Welten"), raster->parentWidget());
+    raster->addWidget(m_nurEigene, raster->rowCount(), 1);
+    raster->setColumnStretch(1, 1);
+    for (QComboBox* l : m_listen)
+        l->setMinimumContentsLength(16);
+
+    connect(galaxieliste(), &QComboBox::currentIndexChanged, this, [this] { sonnenAufbauen(); });
+    connect(sonnenliste(), &QComboBox::currentTextChanged, this, [this] { planetenAufbauen(); });
+    connect(m_nurEigene, &QCheckBox::toggled, this, [this] { sonnenAufbauen(); });
+
+    knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch");
+    speicherMeldung("Heimatweltdaten", "Daten wurden erfolgreich geändert.");
+    galaxienFuellen();
+    aktuellenSpielerEintragen();
+}
+
+std::int32_t TdatHWDatenAeForm::nummer(int i) const {
+    return FeldZahl(Bytes(m_listen[i]->currentText()));
+}
+
+void TdatHWDatenAeForm::galaxienFuellen() {
+    std::vector<std::int32_t> alle;
+    for (std::int32_t g = 1; g <= haupt().zustand().AktSpieldaten.Galaxieanzahl.get(); ++g)
+        alle.push_back(g);
+    Fuellen(galaxieliste(), alle, 0, GalaxieEintrag);
+}
+
+// Every change of the player: the first galaxy, no suns and planets.
+void TdatHWDatenAeForm::nachLeeren() {
+    for (std::int32_t& h : m_heimat)
+        h = 0;
+    if (!m_nurEigene) return; // while the base builds the table
+    {
+        const QSignalBlocker sperre(galaxieliste());
+        galaxieliste()->setCurrentIndex(galaxieliste()->count() > 0 ? 0 : -1);
+    }
+    Leeren(sonnenliste());
+    Leeren(planetenliste());
+}
+
+void TdatHWDatenAeForm::vorLaden(const Schluesselstand&) {
+    m_laedt = true;
+}
+
+// The home world read: its galaxy selected and the lists built, or, without a galaxy
+// in range, the galaxies without a choice and no suns and planets.
+void TdatHWDatenAeForm::nachLaden(const std::vector<std::int32_t>&) {
+    m_laedt = false;
+    for (int i = 0; i < 3; ++i)
+        m_heimat[i] = puffer(i)[0];
+    Leeren(sonnenliste());
+    Leeren(planetenliste());
+    if (ImBereich(m_heimat[kGalaxie], galaxieliste()->count())) {
+        {
+            const QSignalBlocker sperre(galaxieliste());
+            galaxieliste()->setCurrentIndex(m_heimat[kGalaxie] - 1);
+        }
+        sonnenAufbauen();
+    } else {
+        galaxienFuellen();
+    }
+}
+
+void TdatHWDatenAeForm::sonnenAufbauen() {
+    if (m_laedt) return;
+    const std::int32_t g = galaxieliste()->currentIndex() + 1;
+    Programmzustand& z = haupt().zustand();
+    const std::vector<std::int32_t> sonnen =
+        SonnenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, m_nurEigene->isChecked());
+    Fuellen(sonnenliste(), sonnen, g == m_heimat[kGalaxie] ? m_heimat[kSonne] : 0, SonnenEintrag);
+    planetenAufbauen();
+}
+
+void TdatHWDatenAeForm::planetenAufbauen() {
+    if (m_laedt) return;
+    const std::int32_t g = galaxieliste()->currentIndex() + 1;
+    const std::int32_t s = nummer(kSonne);
+    Programmzustand& z = haupt().zustand();
+    const std::vector<std::int32_t> planeten =
+        PlanetenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, s, m_nurEigene->isChecked());
+    const bool heimatsonne = g == m_heimat[kGalaxie] && s == m_heimat[kSonne];
+    Fuellen(planetenliste(), planeten, heimatsonne ? m_heimat[kPlanet] : 0, PlanetEintrag);
+}
+
+// Saved only when galaxy, sun and planet are each in range.
+bool TdatHWDatenAeForm::speichernErlaubt(const Schluesselstand&) const {
+    const TSpieldaten& z = haupt().zustand().AktSpieldaten;
+    return ImBereich(nummer(kGalaxie), z.Galaxieanzahl.get()) &&
+           ImBereich(nummer(kSonne), z.Sonnenanzahl.get()) &&
+           ImBereich(nummer(kPlanet), z.Planetenanzahl.get());
+}
+
+// The number from the list's text, chosen or typed.
+void TdatHWDatenAeForm::nachUebernehmen(int satz, std::uint8_t* p, const Schluesselstand&) {
+    m_heimat[satz] = nummer(satz);
+    p[0] = static_cast<std::uint8_t>(m_heimat[satz]);
+}
+
+} // namespace quasaron::ui
