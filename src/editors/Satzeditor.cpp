@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -69,6 +71,7 @@ QLineEdit* Satzeditor::schluesselgruppeFeld(const char* label) {
     const int spalte = m_schluesselLayout->count();
     m_schluesselLayout->addWidget(beschriftung, 0, spalte);
     m_schluesselLayout->addWidget(feld, 0, spalte + 1);
+    m_schluesselgruppe.push_back(feld);
     return feld;
 }
 
@@ -80,6 +83,7 @@ int Satzeditor::schluesselAnlegen(const char* label, QWidget* element, Hoechstwe
         const int spalte = m_schluesselLayout->count();
         m_schluesselLayout->addWidget(beschriftung, 0, spalte);
         m_schluesselLayout->addWidget(element, 0, spalte + 1);
+        m_schluesselgruppe.push_back(element);
     }
     Schluessel s;
     s.feld = qobject_cast<QLineEdit*>(element);
@@ -227,8 +231,12 @@ void Satzeditor::felderAufbauen(std::vector<Gruppe> gruppen, std::vector<Feldbin
         for (const Schluessel& k : m_schluessel)
             if (k.gruppe == g) reihe.push_back(k.feld ? static_cast<QWidget*>(k.feld) : k.liste);
     };
-    schluesselDerGruppe(-1);
+    reihe = m_schluesselgruppe;
     for (int g = 0; g < static_cast<int>(m_gruppenLayouts.size()); ++g) {
+        // The page tabs come before the first page's controls.
+        if (seiten && gruppen[static_cast<std::size_t>(g)].seite &&
+            std::find(reihe.begin(), reihe.end(), seiten->tabBar()) == reihe.end())
+            reihe.push_back(seiten->tabBar());
         schluesselDerGruppe(g);
         for (std::size_t i = 0; i < t.size(); ++i)
             if (t[i].gruppe == g) reihe.push_back(m_steuerelemente[i]);

@@ -209,6 +209,8 @@ private:
     TsysMainForm& m_haupt;
     Satzplan m_plan;
     std::vector<Schluessel> m_schluessel;
+    // The controls of the key group in the order it shows them: keys and extra fields.
+    std::vector<QWidget*> m_schluesselgruppe;
     std::vector<QWidget*> m_steuerelemente;
     std::vector<QLabel*> m_beschriftungen;
     std::vector<QGridLayout*> m_gruppenLayouts;

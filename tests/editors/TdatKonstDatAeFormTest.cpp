@@ -2,6 +2,7 @@
 
 #include "Editorfaelle.h"
 #include "EditorTestHilfe.h"
+#include "Modelltest.h"
 #include "store/Rohstoffnamen.h"
 #include "store/TKonstSatz.h"
 #include "store/TSonstSatz.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -97,6 +99,13 @@ TEST_F(KonstDatTest, FormHasItsPagesListsAndCurrentPlayer) {
     EXPECT_EQ(EingabeMaximum(feld("Name")), 5);
     EXPECT_NE(feld("Plutonium"), nullptr);
     EXPECT_EQ(feld(">>DEFAULT(26)<<"), nullptr);
+}
+
+TEST_F(KonstDatTest, TabGoesThroughTheKeyGroupWithItsSearchFieldThenThePages) {
+    auto* seiten = form->findChild<QTabWidget*>();
+    ASSERT_NE(seiten, nullptr);
+    TabReihenfolgePruefen({form->schluesselfeld(0), form->schluesselfeld(1), form->suchfeld(),
+                           seiten->tabBar(), feld("Name"), feld("Kampfwert"), feld("Ortungsreichweite")});
 }
 
 TEST_F(KonstDatTest, LoadShowsBothRecordsOfTheKeys) {
