@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -26,7 +27,9 @@ constexpr const char* kFormEigenschaft = "quasaronForm";
 constexpr const char* kGroesseEigenschaft = "quasaronGroesse";
 constexpr const char* kPlatzEigenschaft = "quasaronPlatz";
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege, TsysMainForm* haupt) {
     for (const auto& e : eintraege) {
@@ -39,14 +42,17 @@ void EintraegeAufbauen(QMenu* menue, const std::vector<Menueeintrag>& eintraege,
             // An entry whose window is not registered stays disabled until it is.
             a->setEnabled(!e.deaktiviert && !e.form);
             if (e.form) a->setProperty(kFormEigenschaft, Utf8(e.form));
-            if (e.endeEintrag) QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
+            if (e.endeEintrag)
+                QObject::connect(a, &QAction::triggered, haupt, &TsysMainForm::programmendeGewaehlt);
         }
     }
 }
 
 } // namespace
 
-QIcon Programmsymbol() { return QIcon(QStringLiteral(":/quasaron/quasaron.svg")); }
+QIcon Programmsymbol() {
+    return QIcon(QStringLiteral(":/quasaron/quasaron.svg"));
+}
 
 TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern)
     : QMainWindow(eltern), m_dialoge(dialoge),
@@ -173,6 +179,14 @@ bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
             knopf->click();
             return true;
         }
+        // Alt with a letter that is no mnemonic would type the letter into a text field
+        // (Qt's rule on Linux), to be saved unseen with the record: it types nothing.
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        const bool alt =
+            (taste->modifiers() & Qt::AltModifier) && !(taste->modifiers() & Qt::ControlModifier);
+        if (feld && alt && !taste->text().isEmpty() && taste->text().at(0).isPrint() &&
+            m_mdi->isAncestorOf(feld))
+            return true;
         // Escape that no control of the child used (an open list, say) reaches the child
         // window, as it reaches a dialog: it closes the window like its close box.
         auto* fenster = qobject_cast<QMdiSubWindow*>(objekt);
@@ -185,7 +199,8 @@ bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
-    for (QMenu* m : m_datenMenues) m->menuAction()->setEnabled(aktiv);
+    for (QMenu* m : m_datenMenues)
+        m->menuAction()->setEnabled(aktiv);
 }
 
 void TsysMainForm::statusSetzen(int panel, const QString& text) {

@@ -539,6 +539,23 @@ TEST_F(KindfensterTest, EscapeSchliesstZuerstDieOffeneListe) {
     EXPECT_TRUE(mdi()->subWindowList().isEmpty());
 }
 
+// Alt with a letter that is no mnemonic types nothing into a field.
+TEST_F(KindfensterTest, AltMitBuchstabeTipptNichtsInEinFeld) {
+    QMdiSubWindow* f = oeffnen("TdatKontakteForm");
+    ASSERT_NE(f, nullptr);
+    QLineEdit* feld = nullptr;
+    for (QLineEdit* e : f->widget()->findChildren<QLineEdit*>())
+        if (e->isEnabled() && e->isVisible() && !feld) feld = e;
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus(Qt::TabFocusReason);
+    feld->setText(QStringLiteral("Tarnaker"));
+    taste(Qt::Key_Q, Qt::AltModifier);
+    taste(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(feld->text(), QStringLiteral("Tarnaker"));
+    taste(Qt::Key_X);
+    EXPECT_EQ(feld->text(), QStringLiteral("Tarnakerx")) << "plain letters are typed";
+}
+
 // The people name panel keeps its width and shows a cut text whole as its tooltip.
 TEST_F(KindfensterTest, VolkPanelZeigtDenGanzenTextAlsTooltip) {
     const QString text = QString::fromUtf8("Volk: Märkerin mit zwanzig");
