@@ -53,7 +53,9 @@ std::size_t Schreibe(const void* quelle, std::size_t n, std::FILE* f) {
 #endif
 }
 
-std::filesystem::path FsPfad(const std::string& pfad) { return std::filesystem::path(pfad); }
+std::filesystem::path FsPfad(const std::string& pfad) {
+    return std::filesystem::path(pfad);
+}
 
 EaFehler KeineDatei(std::string pfad) {
     return EaFehler{std::move(pfad), "Keine gewöhnliche Datei"};
@@ -123,7 +125,9 @@ bool KeinPlatzFuerNeueDatei(int fehler) {
 
 } // namespace
 
-EaFehler SystemFehler(std::string datei) { return SystemFehler(std::move(datei), errno); }
+EaFehler SystemFehler(std::string datei) {
+    return SystemFehler(std::move(datei), errno);
+}
 
 EaFehler SystemFehler(std::string datei, int fehlerNummer) {
     return EaFehler{std::move(datei), std::system_category().message(fehlerNummer)};
@@ -149,7 +153,9 @@ bool VerzeichnisAnlegen(const std::string& pfad) {
     return std::filesystem::create_directory(FsPfad(pfad), ec);
 }
 
-bool DateiLoeschen(const std::string& pfad) { return std::remove(pfad.c_str()) == 0; }
+bool DateiLoeschen(const std::string& pfad) {
+    return std::remove(pfad.c_str()) == 0;
+}
 
 Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel) {
 #ifdef _WIN32
@@ -191,20 +197,9 @@ Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) 
     const std::string temp = TempName(ziel);
 #ifdef _WIN32
     if (_access(ziel.c_str(), 2) != 0) return SystemFehler(ziel);
-    if (!RestEntfernen(temp)) return SystemFehler(temp, static_cast<int>(GetLastError()));
-    BinaerDatei datei;
-    const bool ok = datei.oeffnen(temp, BinaerDatei::Art::Exklusiv) &&
-                    (inhalt.empty() || datei.schreiben(0, inhalt.data(), inhalt.size())) &&
-                    datei.synchronisieren() && datei.schliessen();
-    if (!ok) {
-        EaFehler f = datei.fehler();
-        datei.schliessen();
-        DateiLoeschen(temp);
-        return f;
-    }
-    auto ersetzt = DateiErsetzen(temp, ziel);
-    if (!ersetzt) DateiLoeschen(temp);
-    return ersetzt;
+    return NeuUndErsetzen(temp, ziel, [&](BinaerDatei& datei) {
+        return inhalt.empty() || datei.schreiben(0, inhalt.data(), inhalt.size());
+    });
 #else
     // The file itself must take writes; the directory allowing a rename is not enough.
     const int fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -248,6 +243,28 @@ Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) 
 #endif
 }
 
+Ergebnis<void> NeuUndErsetzen(const std::string& temp, const std::string& ziel,
+                              const std::function<bool(BinaerDatei&)>& schreiben) {
+    if (!RestEntfernen(temp)) {
+#ifdef _WIN32
+        return SystemFehler(temp, static_cast<int>(GetLastError()));
+#else
+        return SystemFehler(temp);
+#endif
+    }
+    BinaerDatei datei;
+    if (!datei.oeffnen(temp, BinaerDatei::Art::Exklusiv)) return datei.fehler();
+    if (!schreiben(datei) || !datei.synchronisieren() || !datei.schliessen()) {
+        EaFehler f = datei.fehler();
+        datei.schliessen();
+        DateiLoeschen(temp);
+        return f;
+    }
+    auto ersetzt = DateiErsetzen(temp, ziel);
+    if (!ersetzt) DateiLoeschen(temp);
+    return ersetzt;
+}
+
 std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis) {
     std::error_code ec;
     std::filesystem::path p = FsPfad(verzeichnis);
@@ -284,7 +301,9 @@ BinaerDatei& BinaerDatei::operator=(BinaerDatei&& andere) noexcept {
     return *this;
 }
 
-bool BinaerDatei::scheitern() { return scheitern(SystemFehler(m_pfad)); }
+bool BinaerDatei::scheitern() {
+    return scheitern(SystemFehler(m_pfad));
+}
 
 bool BinaerDatei::scheitern(EaFehler f) {
     m_fehler = std::move(f);

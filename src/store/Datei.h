@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,5 +94,11 @@ private:
     EaFehler::Vorgang m_vorgang = EaFehler::Vorgang::Unbekannt; // of the call under way
     EaFehler m_fehler;
 };
+
+// Writes a whole new file under temp (a leftover removed unopened, the new one created
+// exclusively), flushes it and renames it over ziel in one step. On failure temp is
+// removed and ziel stays as it was.
+Ergebnis<void> NeuUndErsetzen(const std::string& temp, const std::string& ziel,
+                              const std::function<bool(BinaerDatei&)>& schreiben);
 
 } // namespace quasaron

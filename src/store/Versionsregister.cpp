@@ -15,7 +15,9 @@ constexpr std::int64_t kSatz = sizeof(TVersionSatz);
 Versionsregister::Versionsregister(std::string einstellungsVerzeichnis)
     : m_verzeichnis(std::move(einstellungsVerzeichnis)) {}
 
-bool Versionsregister::existiert() const { return DateiExistiert(pfad()); }
+bool Versionsregister::existiert() const {
+    return DateiExistiert(pfad());
+}
 
 bool Versionsregister::restEntfernen() const {
     return RestEntfernen(m_verzeichnis + kTempname);
@@ -62,19 +64,9 @@ Ergebnis<void> Versionsregister::anhaengen(const TVersionSatz& satz) {
 Ergebnis<void> Versionsregister::ersetzen(const std::vector<TVersionSatz>& saetze) const {
     const std::string temp = m_verzeichnis + kTempname;
     // A leftover of a killed removal goes unopened; the new file is created exclusively.
-    if (!RestEntfernen(temp)) return SystemFehler(temp);
-    BinaerDatei datei;
-    if (!datei.oeffnen(temp, BinaerDatei::Art::Exklusiv)) return datei.fehler();
-    if ((!saetze.empty() && !datei.schreiben(0, saetze.data(), saetze.size() * sizeof(TVersionSatz))) ||
-        !datei.synchronisieren() || !datei.schliessen()) {
-        const EaFehler f = datei.fehler();
-        datei.schliessen();
-        DateiLoeschen(temp);
-        return f;
-    }
-    auto ersetzt = DateiErsetzen(temp, pfad());
-    if (!ersetzt) DateiLoeschen(temp);
-    return ersetzt;
+    return NeuUndErsetzen(temp, pfad(), [&](BinaerDatei& datei) {
+        return saetze.empty() || datei.schreiben(0, saetze.data(), saetze.size() * sizeof(TVersionSatz));
+    });
 }
 
 Ergebnis<void> Versionsregister::entfernen(int n) {
@@ -102,12 +94,13 @@ Ergebnis<int> Versionsregister::aktualisieren(const TVersionSatz& satz) {
 }
 
 bool Versionsregister::gehoertZu(const TVersionSatz& a, const TVersionSatz& b) {
-    return a.SpielNr.get() == b.SpielNr.get() && a.SpielerNr.get() == b.SpielerNr.get() && a.Volk.gleich(b.Volk) &&
-           a.Verzeichnis.gleich(b.Verzeichnis);
+    return a.SpielNr.get() == b.SpielNr.get() && a.SpielerNr.get() == b.SpielerNr.get() &&
+           a.Volk.gleich(b.Volk) && a.Verzeichnis.gleich(b.Verzeichnis);
 }
 
 std::string Versionsregister::listenZeile(const TVersionSatz& satz) {
-    return "Quasaron " + ZahlText(satz.SpielNr) + " - Spieler " + ZahlText(satz.SpielerNr) + " - " + satz.Volk.text();
+    return "Quasaron " + ZahlText(satz.SpielNr) + " - Spieler " + ZahlText(satz.SpielerNr) + " - " +
+           satz.Volk.text();
 }
 
 } // namespace quasaron

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace quasaron {
 
@@ -153,19 +154,7 @@ Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
 
 template <typename F> Ergebnis<void> Satzschreiber::ganzSchreiben(const std::string& name, F&& inhalt) {
     const std::string ziel = m_daten.pfad(name);
-    const std::string temp = TempName(ziel);
-    if (!RestEntfernen(temp)) return SystemFehler(temp);
-    BinaerDatei datei;
-    if (!datei.oeffnen(temp, BinaerDatei::Art::Exklusiv)) return datei.fehler();
-    if (!inhalt(datei) || !datei.synchronisieren() || !datei.schliessen()) {
-        EaFehler f = datei.fehler();
-        datei.schliessen();
-        DateiLoeschen(temp);
-        return f;
-    }
-    auto ersetzt = DateiErsetzen(temp, ziel);
-    if (!ersetzt) DateiLoeschen(temp);
-    return ersetzt;
+    return NeuUndErsetzen(TempName(ziel), ziel, std::forward<F>(inhalt));
 }
 
 Ergebnis<void> Satzschreiber::dateiGanz(Datei d, std::int32_t m) {

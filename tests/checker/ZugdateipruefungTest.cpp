@@ -19,21 +19,10 @@ namespace quasaron {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Dateinamen;
 using test::DateiSchreiben;
+using test::DateiText;
 using test::TempVerzeichnis;
-
-std::string Inhalt(const std::string& pfad) {
-    const auto b = test::DateiBytes(pfad);
-    return std::string(b.begin(), b.end());
-}
-
-std::vector<std::string> Dateinamen(const fs::path& verzeichnis) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 TEST(ZugdateiErsetzen, ReplacesTheFileAndLeavesNoTemporaryFile) {
     TempVerzeichnis t;
@@ -41,7 +30,7 @@ TEST(ZugdateiErsetzen, ReplacesTheFileAndLeavesNoTemporaryFile) {
     DateiSchreiben(pfad, std::string("alt\n"));
     fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(ZugdateiErsetzen(pfad, "AFA 5\r\n").ok());
-    EXPECT_EQ(Inhalt(pfad), "AFA 5\r\n");
+    EXPECT_EQ(DateiText(pfad), "AFA 5\r\n");
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
     EXPECT_EQ(fs::status(pfad).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -53,7 +42,7 @@ TEST(ZugdateiErsetzen, ALinkKeepsPointingToTheReplacedFile) {
     fs::create_symlink(t.datei("echt.txt"), t.datei("link.txt"));
     ASSERT_TRUE(ZugdateiErsetzen(t.datei("link.txt"), "NEU\r\n").ok());
     EXPECT_TRUE(fs::is_symlink(t.datei("link.txt")));
-    EXPECT_EQ(Inhalt(t.datei("echt.txt")), "NEU\r\n");
+    EXPECT_EQ(DateiText(t.datei("echt.txt")), "NEU\r\n");
 }
 
 TEST(ZugdateiErsetzen, FailureLeavesTheTargetAsItWasAndCleansUp) {
@@ -64,7 +53,7 @@ TEST(ZugdateiErsetzen, FailureLeavesTheTargetAsItWasAndCleansUp) {
     const Ergebnis<void> e = ZugdateiErsetzen(t.datei("zug.txt"), "AFA 5\r\n");
     ASSERT_FALSE(e.ok());
     EXPECT_FALSE(e.fehler().text.empty());
-    EXPECT_EQ(Inhalt(t.datei("zug.txt/inhalt")), "bleibt");
+    EXPECT_EQ(DateiText(t.datei("zug.txt/inhalt")), "bleibt");
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
 
     // A directory that does not exist: nothing can be created.
@@ -145,7 +134,7 @@ TEST_F(ZugdateiPruefenTest, ChecksConstructionsOfTheCurrentPlayerAndRewritesTheF
     const Laufergebnis e = pruefen(zug);
     EXPECT_FALSE(e.fehler);
     EXPECT_EQ(fehlerzeilen(e), std::vector<std::string>{"RFK 1,1,1,1,FREMD,A"});
-    EXPECT_EQ(Inhalt(zug),
+    EXPECT_EQ(DateiText(zug),
               "RFK 1,1,1,1,KREUZ,A\r\nRFK 1,1,1,1,FREMD,A\r\nRSW 1,1,ZETA,5,5\r\nRSW 1,1,ALPHA,5,5\r\n");
     EXPECT_EQ(Dateinamen(zugordner.pfad()), std::vector<std::string>{"ZUG.TXT"});
     EXPECT_EQ(MemoZeile(e.befunde[2]), "Pr\xFC"
@@ -175,7 +164,7 @@ TEST_F(ZugdateiPruefenTest, AHugeTurnFileEndsTheRunBeforeAnyPass) {
     EXPECT_TRUE(e.befunde.empty());
     EXPECT_FALSE(e.zugdatei);
     EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
-    EXPECT_EQ(Inhalt(zug).substr(0, 7), "afa 5\r\n");
+    EXPECT_EQ(DateiText(zug).substr(0, 7), "afa 5\r\n");
 }
 
 TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndStays) {
@@ -194,7 +183,7 @@ TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndSta
         return 0;
     });
     EXPECT_EQ(kind, 0);
-    EXPECT_EQ(Inhalt(zug), "afa 5\r\n");
+    EXPECT_EQ(DateiText(zug), "afa 5\r\n");
     EXPECT_EQ(Dateinamen(zugordner.pfad()), std::vector<std::string>{"ZUG.TXT"});
 }
 

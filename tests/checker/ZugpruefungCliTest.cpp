@@ -15,16 +15,13 @@
 namespace quasaron {
 namespace {
 
+using test::DateiText;
+
 struct Aufruf {
     int status = -1;
     std::string ausgabe;
     std::string fehler;
 };
-
-std::string Inhalt(const std::string& pfad) {
-    const auto b = test::DateiBytes(pfad);
-    return std::string(b.begin(), b.end());
-}
 
 class ZugpruefungCliTest : public ::testing::Test {
 protected:
@@ -61,7 +58,7 @@ protected:
             a.ausgabe.append(puffer, n);
         const int s = pclose(rohr);
         a.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-        a.fehler = Inhalt(fehlerDatei);
+        a.fehler = DateiText(fehlerDatei);
         return a;
     }
 
@@ -84,7 +81,7 @@ TEST_F(ZugpruefungCliTest, CleanFileExitsWithZeroAndPrintsTheMemoInUtf8) {
     EXPECT_EQ(a.ausgabe.substr(0, anfang.size()), anfang);
     EXPECT_NE(a.ausgabe.find("\nAltes Bündnissystem\n"), std::string::npos);
     EXPECT_TRUE(a.ausgabe.ends_with("\n\nAnzahl der Befehle { 1 } !!\nPrüfung erfolgreich beendet\n"));
-    EXPECT_EQ(Inhalt(zug), "AFA 5\r\n");
+    EXPECT_EQ(DateiText(zug), "AFA 5\r\n");
     EXPECT_TRUE(a.fehler.empty());
 }
 
@@ -156,7 +153,7 @@ TEST_F(ZugpruefungCliTest, CannotRun) {
         EXPECT_NE(a.fehler.find(f.grund), std::string::npos) << a.fehler;
         EXPECT_TRUE(a.ausgabe.empty()) << a.ausgabe;
     }
-    EXPECT_EQ(Inhalt(zug), "afa 5\r\n"); // nothing was converted or rewritten
+    EXPECT_EQ(DateiText(zug), "afa 5\r\n"); // nothing was converted or rewritten
 }
 
 TEST_F(ZugpruefungCliTest, AHugeTurnFileIsRefusedWithExitTwo) {

@@ -52,6 +52,13 @@ protected:
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Heimatwelten"}));
     }
     void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    // A save that leaves every file as it was and shows nothing.
+    void SpeichernOhneWirkung() {
+        const Bytes vorher = dateien();
+        speichern();
+        EXPECT_EQ(dateien(), vorher);
+        EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
+    }
     Bytes dateien() {
         Bytes b;
         for (const char* n : {"HEIMATG.REC", "HEIMATS.REC", "HEIMATP.REC", "PLANET1.REC"}) {
@@ -118,10 +125,7 @@ TEST_F(HWDatenTest, NoOwnedPlanetInTheGalaxyGivesEmptyListsAndSavesNothing) {
     form->nurEigene()->setChecked(true);
     EXPECT_EQ(form->sonnenliste()->count(), 0);
     EXPECT_EQ(form->planetenliste()->count(), 0);
-    const Bytes vorher = dateien();
-    speichern();
-    EXPECT_EQ(dateien(), vorher);
-    EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
+    SpeichernOhneWirkung();
 }
 
 TEST_F(HWDatenTest, PlayerWithoutHomeWorldShowsNoChoiceUntilAGalaxyIsChosen) {
@@ -130,10 +134,7 @@ TEST_F(HWDatenTest, PlayerWithoutHomeWorldShowsNoChoiceUntilAGalaxyIsChosen) {
     EXPECT_EQ(form->galaxieliste()->currentIndex(), -1);
     EXPECT_EQ(form->sonnenliste()->count(), 0);
     EXPECT_EQ(form->planetenliste()->count(), 0);
-    const Bytes vorher = dateien();
-    speichern();
-    EXPECT_EQ(dateien(), vorher);
-    EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
+    SpeichernOhneWirkung();
 
     form->galaxieliste()->setCurrentIndex(1);
     EXPECT_EQ(form->sonnenliste()->count(), 3);

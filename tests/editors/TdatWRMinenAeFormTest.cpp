@@ -3,6 +3,7 @@
 #include "editors/player/TdatKontakteForm.h"
 #include "Raumobjektfaelle.h"
 #include "store/TMinenSatz.h"
+#include "support/Mineneintrag.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,19 +20,10 @@ namespace {
 constexpr int kSpieler = 4;
 constexpr std::size_t kEintrag = sizeof(TMinenSatz);
 
-TMinenSatz Eintrag(std::int32_t x, std::int32_t y, std::int32_t menge, std::int32_t spieler) {
-    TMinenSatz m;
-    m.x = x;
-    m.y = y;
-    m.menge = menge;
-    m.spieler = spieler;
-    return m;
-}
-
 // Galaxy 2: four entries, two players at (10, 20); amounts with four distinct non-zero bytes.
 std::vector<TMinenSatz> Eintraege() {
-    return {Eintrag(10, 20, 0x11223344, 3), Eintrag(7, 8, 0x0A0B0C0D, 1), Eintrag(10, 20, 0x21324354, 1),
-            Eintrag(250, 250, 0x05060708, 4)};
+    return {Mineneintrag(10, 20, 0x11223344, 3), Mineneintrag(7, 8, 0x0A0B0C0D, 1),
+            Mineneintrag(10, 20, 0x21324354, 1), Mineneintrag(250, 250, 0x05060708, 4)};
 }
 
 void Fixture(const std::string& v) {
@@ -132,7 +124,7 @@ TEST_F(WRMinenTest, SaveOfANewIdentityAppendsOnceThenUpdates) {
     waehlen(2, 10, 20, 2);
     ASSERT_EQ(menge()->text(), QStringLiteral("0"));
     speichern(QStringLiteral("500"));
-    const Bytes neu = AlsBytes(std::vector<TMinenSatz>{Eintrag(10, 20, 500, 2)});
+    const Bytes neu = AlsBytes(std::vector<TMinenSatz>{Mineneintrag(10, 20, 500, 2)});
     erwartet.insert(erwartet.end(), neu.begin(), neu.end());
     EXPECT_EQ(DateiBytes(datei(2)), erwartet);
     speichern(QStringLiteral("650"));
@@ -162,12 +154,12 @@ TEST_F(WRMinenTest, FirstSaveIntoAMissingFileCreatesOneEntry) {
     waehlen(3, 5, 6, 3);
     EXPECT_EQ(menge()->text(), QStringLiteral("0"));
     speichern(QStringLiteral("12"));
-    EXPECT_EQ(DateiBytes(datei(3)), AlsBytes(std::vector<TMinenSatz>{Eintrag(5, 6, 12, 3)}));
+    EXPECT_EQ(DateiBytes(datei(3)), AlsBytes(std::vector<TMinenSatz>{Mineneintrag(5, 6, 12, 3)}));
 }
 
 TEST_F(WRMinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheBoundary) {
     Bytes torn = AlsBytes(Eintraege());
-    const Bytes rest = AlsBytes(std::vector<TMinenSatz>{Eintrag(1, 1, 99, 2)});
+    const Bytes rest = AlsBytes(std::vector<TMinenSatz>{Mineneintrag(1, 1, 99, 2)});
     torn.insert(torn.end(), rest.begin(), rest.begin() + 13); // 77 bytes
     ASSERT_EQ(torn.size(), 4 * kEintrag + 13);
     DateiSchreiben(datei(2), torn);
@@ -183,7 +175,7 @@ TEST_F(WRMinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheBoundary) {
     EXPECT_EQ(menge()->text(), QStringLiteral("0"));
     speichern(QStringLiteral("4"));
     Bytes angehaengt(erwartet.begin(), erwartet.begin() + 4 * kEintrag);
-    const Bytes neu = AlsBytes(std::vector<TMinenSatz>{Eintrag(1, 1, 4, 2)});
+    const Bytes neu = AlsBytes(std::vector<TMinenSatz>{Mineneintrag(1, 1, 4, 2)});
     angehaengt.insert(angehaengt.end(), neu.begin(), neu.end());
     EXPECT_EQ(DateiBytes(datei(2)), angehaengt);
 }

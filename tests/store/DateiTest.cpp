@@ -20,23 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::AlsAndererNutzer;
+using test::Dateinamen;
 using test::DateiSchreiben;
+using test::DateiText;
 using test::ImKindprozess;
 using test::TempVerzeichnis;
 using test::VolleFestplatte;
-
-std::string Inhalt(const std::string& pfad) {
-    const auto b = test::DateiBytes(pfad);
-    return std::string(b.begin(), b.end());
-}
-
-std::vector<std::string> Dateinamen(const fs::path& verzeichnis) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
 
 // A folder that another user can reach, with the given permissions.
 std::string Ordner(const TempVerzeichnis& t, const char* name, fs::perms rechte) {
@@ -63,7 +52,7 @@ TEST(InhaltErsetzen, AReadOnlyFileStaysAsItWasAndGivesTheSystemsError) {
         return 0;
     });
     EXPECT_EQ(ergebnis, 0);
-    EXPECT_EQ(Inhalt(zug), "alt\r\n");
+    EXPECT_EQ(DateiText(zug), "alt\r\n");
     EXPECT_EQ(fs::status(zug).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(Dateinamen(ordner), std::vector<std::string>{"zug.txt"});
@@ -77,10 +66,10 @@ TEST(InhaltErsetzen, AHardLinkKeepsSharingTheNewContent) {
     ASSERT_EQ(stat(t.datei("zug.txt").c_str(), &vorher), 0);
 
     ASSERT_TRUE(InhaltErsetzen(t.datei("zug.txt"), "KURZ\r\n").ok());
-    EXPECT_EQ(Inhalt(t.datei("zug.txt")), "KURZ\r\n");
-    EXPECT_EQ(Inhalt(t.datei("kopie.txt")), "KURZ\r\n");
+    EXPECT_EQ(DateiText(t.datei("zug.txt")), "KURZ\r\n");
+    EXPECT_EQ(DateiText(t.datei("kopie.txt")), "KURZ\r\n");
     ASSERT_TRUE(InhaltErsetzen(t.datei("kopie.txt"), "LAENGER ALS VORHER\r\nZWEI\r\n").ok());
-    EXPECT_EQ(Inhalt(t.datei("zug.txt")), "LAENGER ALS VORHER\r\nZWEI\r\n");
+    EXPECT_EQ(DateiText(t.datei("zug.txt")), "LAENGER ALS VORHER\r\nZWEI\r\n");
 
     struct stat nachher {};
     ASSERT_EQ(stat(t.datei("zug.txt").c_str(), &nachher), 0);
@@ -107,7 +96,7 @@ TEST(InhaltErsetzen, AReadOnlyFolderGetsTheFileRewrittenInPlace) {
         return e.ok() ? 0 : 2;
     });
     EXPECT_EQ(ergebnis, 0);
-    EXPECT_EQ(Inhalt(zug), "NEU UND LAENGER\r\n");
+    EXPECT_EQ(DateiText(zug), "NEU UND LAENGER\r\n");
     EXPECT_EQ(Dateinamen(ordner), std::vector<std::string>{"zug.txt"});
     fs::permissions(ordner, fs::perms::owner_all);
 }
@@ -120,15 +109,15 @@ TEST(InhaltErsetzen, ALeftoverTemporaryFileIsRemovedUnopened) {
     DateiSchreiben(t.datei("opfer.txt"), std::string("bleibt"));
     fs::create_symlink(t.datei("opfer.txt"), TempName(zug));
     ASSERT_TRUE(InhaltErsetzen(zug, "NEU\r\n").ok());
-    EXPECT_EQ(Inhalt(zug), "NEU\r\n");
-    EXPECT_EQ(Inhalt(t.datei("opfer.txt")), "bleibt");
+    EXPECT_EQ(DateiText(zug), "NEU\r\n");
+    EXPECT_EQ(DateiText(t.datei("opfer.txt")), "bleibt");
     EXPECT_EQ(Dateinamen(t.pfad()), (std::vector<std::string>{"opfer.txt", "zug.txt"}));
 
     // A large leftover file goes the same way; every run uses the one name.
     DateiSchreiben(TempName(zug), std::string(100000, 'x'));
     ASSERT_TRUE(InhaltErsetzen(zug, "WIEDER\r\n").ok());
     ASSERT_TRUE(InhaltErsetzen(zug, "UND WIEDER\r\n").ok());
-    EXPECT_EQ(Inhalt(zug), "UND WIEDER\r\n");
+    EXPECT_EQ(DateiText(zug), "UND WIEDER\r\n");
     EXPECT_EQ(Dateinamen(t.pfad()), (std::vector<std::string>{"opfer.txt", "zug.txt"}));
     EXPECT_EQ(TempName(zug), zug + ".tmp");
 }
@@ -146,7 +135,7 @@ TEST(InhaltErsetzen, AFullDiskLeavesTheFileAsItWas) {
         return e.ok() ? 1 : 0;
     });
     EXPECT_EQ(ersetzen, 0);
-    EXPECT_EQ(Inhalt(zug), alt);
+    EXPECT_EQ(DateiText(zug), alt);
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
 
     fs::create_hard_link(zug, t.datei("kopie.txt"));
@@ -155,8 +144,8 @@ TEST(InhaltErsetzen, AFullDiskLeavesTheFileAsItWas) {
         return e.ok() ? 1 : 0;
     });
     EXPECT_EQ(anOrt, 0);
-    EXPECT_EQ(Inhalt(zug), alt);
-    EXPECT_EQ(Inhalt(t.datei("kopie.txt")), alt);
+    EXPECT_EQ(DateiText(zug), alt);
+    EXPECT_EQ(DateiText(t.datei("kopie.txt")), alt);
 }
 
 TEST(InhaltErsetzen, KeepsTheModeOfTheReplacedFile) {
@@ -192,9 +181,9 @@ TEST(BinaerDatei, ExclusiveCreationRefusesAnExistingNameAndALink) {
     BinaerDatei datei;
     EXPECT_FALSE(datei.oeffnen(t.datei("ziel"), BinaerDatei::Art::Exklusiv));
     EXPECT_FALSE(datei.oeffnen(t.datei("link"), BinaerDatei::Art::Exklusiv));
-    EXPECT_EQ(Inhalt(t.datei("ziel")), "bleibt");
+    EXPECT_EQ(DateiText(t.datei("ziel")), "bleibt");
     EXPECT_TRUE(RestEntfernen(t.datei("link")));
-    EXPECT_EQ(Inhalt(t.datei("ziel")), "bleibt");
+    EXPECT_EQ(DateiText(t.datei("ziel")), "bleibt");
     EXPECT_TRUE(RestEntfernen(t.datei("fehlt"))); // nothing there is fine
     EXPECT_TRUE(datei.oeffnen(t.datei("link"), BinaerDatei::Art::Exklusiv));
 }

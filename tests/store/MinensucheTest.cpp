@@ -1,5 +1,6 @@
 #include "store/Minensuche.h"
 
+#include "support/Mineneintrag.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,8 @@ namespace quasaron {
 namespace {
 
 using test::DateiSchreiben;
+using test::Mineneintrag;
 using test::TempVerzeichnis;
-
-TMinenSatz Eintrag(std::int32_t x, std::int32_t y, std::int32_t menge, std::int32_t spieler) {
-    TMinenSatz m;
-    m.x = x;
-    m.y = y;
-    m.menge = menge;
-    m.spieler = spieler;
-    return m;
-}
 
 std::vector<std::uint8_t> Bytes(const std::vector<TMinenSatz>& e) {
     std::vector<std::uint8_t> b(e.size() * sizeof(TMinenSatz));
@@ -43,8 +36,8 @@ protected:
 };
 
 TEST_F(MinensucheTest, FindsTheFirstEntryWithAllThreeKeys) {
-    const auto bytes =
-        Bytes({Eintrag(5, 6, 10, 1), Eintrag(5, 6, 20, 2), Eintrag(6, 5, 30, 2), Eintrag(5, 6, 40, 2)});
+    const auto bytes = Bytes({Mineneintrag(5, 6, 10, 1), Mineneintrag(5, 6, 20, 2), Mineneintrag(6, 5, 30, 2),
+                              Mineneintrag(5, 6, 40, 2)});
     ASSERT_EQ(bytes.size(), 64u);
     const Minenfund f = suchen(bytes, 5, 6, 2);
     EXPECT_EQ(f.eintraege, 4);
@@ -54,7 +47,7 @@ TEST_F(MinensucheTest, FindsTheFirstEntryWithAllThreeKeys) {
 }
 
 TEST_F(MinensucheTest, NoMatchGivesZerosAndTheCount) {
-    const Minenfund f = suchen(Bytes({Eintrag(1, 2, 3, 4), Eintrag(4, 3, 2, 1)}), 1, 2, 1);
+    const Minenfund f = suchen(Bytes({Mineneintrag(1, 2, 3, 4), Mineneintrag(4, 3, 2, 1)}), 1, 2, 1);
     EXPECT_EQ(f.eintraege, 2);
     EXPECT_EQ(f.treffer, -1);
     EXPECT_EQ(f.satz.x.get(), 0);
@@ -71,7 +64,7 @@ TEST_F(MinensucheTest, EmptyFileHasNoEntries) {
 TEST_F(MinensucheTest, MatchesAcrossBlockBoundaries) {
     std::vector<TMinenSatz> e;
     for (int i = 0; i < 10000; ++i)
-        e.push_back(Eintrag(1 + i % 250, 1 + i / 250, i, 1));
+        e.push_back(Mineneintrag(1 + i % 250, 1 + i / 250, i, 1));
     const auto bytes = Bytes(e);
     for (int i : {0, 4095, 4096, 8191, 8192, 9999}) {
         const Minenfund f = suchen(bytes, 1 + i % 250, 1 + i / 250, 1);
@@ -82,8 +75,8 @@ TEST_F(MinensucheTest, MatchesAcrossBlockBoundaries) {
 }
 
 TEST_F(MinensucheTest, TornTailIsNoEntry) {
-    auto bytes = Bytes({Eintrag(1, 1, 11, 1), Eintrag(2, 2, 22, 2)});
-    const auto torn = Bytes({Eintrag(3, 3, 33, 3)});
+    auto bytes = Bytes({Mineneintrag(1, 1, 11, 1), Mineneintrag(2, 2, 22, 2)});
+    const auto torn = Bytes({Mineneintrag(3, 3, 33, 3)});
     bytes.insert(bytes.end(), torn.begin(),
                  torn.begin() + 13); // 45 bytes: keys of the third complete but short
     ASSERT_EQ(bytes.size(), 45u);
@@ -97,7 +90,7 @@ TEST_F(MinensucheTest, TornTailIsNoEntry) {
 }
 
 TEST_F(MinensucheTest, NegativeKeysCompareAsSigned) {
-    const Minenfund f = suchen(Bytes({Eintrag(-1, 2, 5, 3)}), -1, 2, 3);
+    const Minenfund f = suchen(Bytes({Mineneintrag(-1, 2, 5, 3)}), -1, 2, 3);
     EXPECT_EQ(f.treffer, 0);
     EXPECT_EQ(f.satz.x.get(), -1);
 }

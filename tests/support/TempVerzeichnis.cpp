@@ -1,5 +1,6 @@
 #include "support/TempVerzeichnis.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,8 @@ TempVerzeichnis::TempVerzeichnis() {
 
 TempVerzeichnis::~TempVerzeichnis() {
     std::error_code ec;
-    std::filesystem::permissions(m_pfad, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(m_pfad, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(m_pfad, ec);
 }
 
@@ -35,6 +37,19 @@ std::string TempVerzeichnis::mitTrenner() const {
 std::vector<std::uint8_t> DateiBytes(const std::string& pfad) {
     std::ifstream in(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string DateiText(const std::string& pfad) {
+    const auto b = DateiBytes(pfad);
+    return std::string(b.begin(), b.end());
+}
+
+std::vector<std::string> Dateinamen(const std::filesystem::path& verzeichnis) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 void DateiSchreiben(const std::string& pfad, const std::vector<std::uint8_t>& bytes) {

@@ -25,6 +25,10 @@ private:
 };
 
 std::vector<std::uint8_t> DateiBytes(const std::string& pfad);
+// The file's bytes as a string.
+std::string DateiText(const std::string& pfad);
+// The names of the entries of a directory, sorted.
+std::vector<std::string> Dateinamen(const std::filesystem::path& verzeichnis);
 void DateiSchreiben(const std::string& pfad, const std::vector<std::uint8_t>& bytes);
 void DateiSchreiben(const std::string& pfad, const std::string& text);
 
