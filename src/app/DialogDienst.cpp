@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quasaron::ui {
 
@@ -40,6 +41,21 @@ DialogDienst::Antwort QtDialogDienst::meldung(QWidget* eltern, const QString& ti
                                                                : QMessageBox::Information;
     QMessageBox box(icon, titel, anzeige, knopfwahl, eltern);
     return box.exec() == QMessageBox::Ok ? Antwort::Ok : Antwort::Abbrechen;
+}
+
+int QtDialogDienst::frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
+                          int standard, int abbruch) {
+    QString anzeige = text;
+    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    QMessageBox box(QMessageBox::Question, titel, anzeige, QMessageBox::NoButton, eltern);
+    QList<QPushButton*> liste;
+    for (int i = 0; i < knoepfe.size(); ++i)
+        liste.append(box.addButton(knoepfe[i], i == abbruch ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (standard >= 0 && standard < liste.size()) box.setDefaultButton(liste[standard]);
+    if (abbruch >= 0 && abbruch < liste.size()) box.setEscapeButton(liste[abbruch]);
+    box.exec();
+    const int gedrueckt = static_cast<int>(liste.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return gedrueckt >= 0 ? gedrueckt : abbruch;
 }
 
 std::optional<QString> QtDialogDienst::dateiOeffnen(QWidget* eltern) {

@@ -3,6 +3,7 @@
 // so that tests can answer them.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +33,12 @@ public:
     Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe);
     static Symbol symbolFuer(const QString& text, Knoepfe knoepfe);
 
+    // A modal question with buttons of their own captions (mnemonics with "&"), the
+    // button standard (an index into knoepfe) taking Enter. Returns the index of the
+    // button pressed; Escape or the close box gives abbruch.
+    virtual int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
+                      int standard, int abbruch) = 0;
+
     // A file-open dialog without filter; the chosen file's full path, or nothing when cancelled.
     virtual std::optional<QString> dateiOeffnen(QWidget* eltern) = 0;
 
@@ -47,6 +54,8 @@ public:
     using DialogDienst::meldung;
     Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe,
                     Symbol symbol) override;
+    int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
+              int standard, int abbruch) override;
     std::optional<QString> dateiOeffnen(QWidget* eltern) override;
 };
 

@@ -5,6 +5,7 @@
 #include "support/TestDialoge.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -149,6 +150,48 @@ TEST(DialogDienst, QtBoxCarriesTheFittingIcon) {
             dienst.meldung(nullptr, "Titel", text, f.knoepfe);
         EXPECT_EQ(gezeigt, f.erwartet) << f.text;
     }
+}
+
+// A question with buttons of their own: the default takes Enter, Escape gives the cancel button.
+TEST(DialogDienst, QtQuestionNamesItsButtonsAndAnswersByKey) {
+    const QStringList knoepfe = {"Überschreiben", "Übernehmen", "Abbrechen"};
+    struct Fall {
+        Qt::Key taste;
+        int erwartet;
+    };
+    for (const Fall& f : {Fall{Qt::Key_Return, 2}, Fall{Qt::Key_Escape, 2}}) {
+        ui::QtDialogDienst dienst;
+        QStringList gezeigt;
+        QString standard;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    for (QAbstractButton* b : box->buttons()) gezeigt << b->text();
+                    standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+                    symbol = box->icon();
+                    QKeyEvent druck(QEvent::KeyPress, f.taste, Qt::NoModifier);
+                    QApplication::sendEvent(box, &druck);
+                }
+            }
+        });
+        EXPECT_EQ(dienst.frage(nullptr, "Version erstellen", "Frage?", knoepfe, 2, 2), f.erwartet);
+        gezeigt.sort();
+        QStringList sortiert = knoepfe;
+        sortiert.sort();
+        EXPECT_EQ(gezeigt, sortiert);
+        EXPECT_EQ(standard, "Abbrechen");
+        EXPECT_EQ(symbol, QMessageBox::Question);
+    }
+    // A click on another button gives its index.
+    ui::QtDialogDienst dienst;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == "Übernehmen") b->click();
+    });
+    EXPECT_EQ(dienst.frage(nullptr, "Version erstellen", "Frage?", knoepfe, 2, 2), 1);
 }
 
 } // namespace

@@ -11,6 +11,15 @@ TestDialoge::Antwort TestDialoge::meldung(QWidget*, const QString& titel, const 
     return a;
 }
 
+int TestDialoge::frage(QWidget*, const QString& titel, const QString& text, const QStringList& knoepfe,
+                       int standard, int abbruch) {
+    fragen.push_back({titel, text, knoepfe, standard, abbruch});
+    if (fragenAntworten.empty()) return standard;
+    const int a = fragenAntworten.front();
+    fragenAntworten.pop_front();
+    return a;
+}
+
 std::optional<QString> TestDialoge::dateiOeffnen(QWidget*) {
     ++dateiDialoge;
     if (dateien.empty()) return std::nullopt;

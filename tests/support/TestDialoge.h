@@ -25,10 +25,19 @@ public:
         Knoepfe knoepfe;
         Symbol symbol;
     };
+    struct Frage {
+        QString titel;
+        QString text;
+        QStringList knoepfe;
+        int standard;
+        int abbruch;
+    };
 
     using DialogDienst::meldung;
     Antwort meldung(QWidget* eltern, const QString& titel, const QString& text, Knoepfe knoepfe,
                     Symbol symbol) override;
+    int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
+              int standard, int abbruch) override;
     std::optional<QString> dateiOeffnen(QWidget* eltern) override;
 
     // Answers for the next boxes; without one a box is answered with OK.
@@ -36,7 +45,11 @@ public:
     // Answers for the next file dialogs; without one the dialog is cancelled.
     std::deque<std::optional<QString>> dateien;
 
+    // Answers for the next questions (button index); without one the default button.
+    std::deque<int> fragenAntworten;
+
     std::vector<Meldung> meldungen;
+    std::vector<Frage> fragen;
     int dateiDialoge = 0;
 };
 
