@@ -102,13 +102,13 @@ int main() {
 
         TMinenSatz puffer{};
         auto a = Uhr::now();
-        if (!daten.mine(kEinzelLesen, 1, letzter.x, letzter.y, letzter.spieler, 0, puffer)) Abbruch("Suche");
+        if (!daten.mine(Modus::EinzelLesen, 1, letzter.x, letzter.y, letzter.spieler, 0, puffer)) Abbruch("Suche");
         suche.push_back(Millisekunden(a, Uhr::now()));
         if (puffer.menge.get() != letzter.menge.get()) Abbruch("letzter Eintrag nicht gefunden");
 
         // A save of keys that no entry has: a whole scan, then an append.
         a = Uhr::now();
-        if (!daten.mine(kEinzelSchreiben, 1, 251 + lauf, 1, 1, 7, puffer)) Abbruch("Anhaengen");
+        if (!daten.mine(Modus::EinzelSchreiben, 1, 251 + lauf, 1, 1, 7, puffer)) Abbruch("Anhaengen");
         anhaengen.push_back(Millisekunden(a, Uhr::now()));
 
         // One write of one entry at the end of the file: open, write, close.

@@ -2,193 +2,166 @@
 
 #include "store/Datei.h"
 #include "store/TMinenSatz.h"
+#include "store/Zahlen.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 namespace quasaron {
 
 namespace {
 
-class Schicht : public Satzquelle {
+std::int32_t Wert(const Schluesselwerte& k, std::size_t i) {
+    return i < k.size() ? k[i] : 0;
+}
+
+// Through the access layer.
+class Schicht final : public Satzquelle {
 public:
-    Schicht(Zugriffsschicht& daten, Datei d, Indexfunktion index)
-        : m_daten(daten), m_datei(d), m_index(std::move(index)) {}
-    Lesen lesen(const Schluesselwerte& k, std::uint8_t* puffer, std::size_t n) override {
-        if (m_daten.zugriff(m_datei, kEinzelLesen, m_index(k), puffer, n)) return Lesen::Ok;
-        return m_daten.letzterFehlerDateiende() ? Lesen::Dateiende : Lesen::Fehler;
+    Schicht(Zugriffsschicht& daten, const Dateibeschreibung& d, int satz) : m_daten(daten), m_d(d), m_satz(satz) {}
+    Ergebnis<Satzlesung> lesen(const Schluesselwerte& k, std::span<std::uint8_t> puffer) override {
+        return m_daten.zugriff(m_d.datei(), Modus::EinzelLesen, m_d.index(m_satz, k), puffer);
     }
-    bool schreiben(const Schluesselwerte& k, const std::uint8_t* puffer, std::size_t n) override {
-        return m_daten.zugriff(m_datei, kEinzelSchreiben, m_index(k), const_cast<std::uint8_t*>(puffer), n);
+    Ergebnis<void> schreiben(const Schluesselwerte& k, std::span<const std::uint8_t> puffer) override {
+        std::vector<std::uint8_t> kopie(puffer.begin(), puffer.end());
+        const auto e = m_daten.zugriff(m_d.datei(), Modus::EinzelSchreiben, m_d.index(m_satz, k), kopie);
+        if (!e) return e.fehler();
+        return {};
     }
-    EaFehler fehler() const override { return m_daten.letzterFehler(); }
+    Ergebnis<void> schreibbar(const Schluesselwerte& k) override {
+        return m_daten.schreibbar(m_d.datei(), m_d.index(m_satz, k));
+    }
+    std::string adresse(const Schluesselwerte& k) const override {
+        const Index i = m_d.index(m_satz, k);
+        return Zugriffsschicht::dateiName(m_d.datei(), i.a) + "#" +
+               ZahlText(Zugriffsschicht::satzNummer(m_d.datei(), m_daten.zaehler(), i));
+    }
 
 private:
     Zugriffsschicht& m_daten;
-    Datei m_datei;
-    Indexfunktion m_index;
+    const Dateibeschreibung& m_d;
+    int m_satz;
 };
 
-class Minen : public Satzquelle {
+// The mine search: keys galaxy (the file), x, y, player.
+class Minen final : public Satzquelle {
 public:
-    Minen(Zugriffsschicht& daten, int g, int x, int y, int spieler)
-        : m_daten(daten), m_g(g), m_x(x), m_y(y), m_spieler(spieler) {}
-    Lesen lesen(const Schluesselwerte& k, std::uint8_t* puffer, std::size_t n) override {
-        if (n != sizeof(TMinenSatz)) return falsch();
+    explicit Minen(Zugriffsschicht& daten) : m_daten(daten) {}
+    Ergebnis<Satzlesung> lesen(const Schluesselwerte& k, std::span<std::uint8_t> puffer) override {
+        if (puffer.size() != sizeof(TMinenSatz)) return EaFehler{"WR_MINE", "Falsche Satzgröße"};
         TMinenSatz satz{};
-        if (!m_daten.mine(kEinzelLesen, wert(k, m_g), wert(k, m_x), wert(k, m_y), wert(k, m_spieler), 0,
-                          satz))
-            return Lesen::Fehler;
-        std::memcpy(puffer, &satz, n);
-        return Lesen::Ok;
+        if (Ergebnis<void> e = m_daten.mine(Modus::EinzelLesen, Wert(k, 0), Wert(k, 1), Wert(k, 2), Wert(k, 3), 0,
+                                            satz);
+            !e)
+            return e.fehler();
+        std::memcpy(puffer.data(), &satz, sizeof satz);
+        return Satzlesung{false, sizeof satz};
     }
-    bool schreiben(const Schluesselwerte& k, const std::uint8_t* puffer, std::size_t n) override {
-        if (n != sizeof(TMinenSatz)) return falsch() == Lesen::Ok;
+    Ergebnis<void> schreiben(const Schluesselwerte& k, std::span<const std::uint8_t> puffer) override {
+        if (puffer.size() != sizeof(TMinenSatz)) return EaFehler{"WR_MINE", "Falsche Satzgröße"};
         TMinenSatz satz;
-        std::memcpy(&satz, puffer, n);
-        return m_daten.mine(kEinzelSchreiben, wert(k, m_g), wert(k, m_x), wert(k, m_y), wert(k, m_spieler),
-                            satz.menge.get(), satz);
+        std::memcpy(&satz, puffer.data(), sizeof satz);
+        return m_daten.mine(Modus::EinzelSchreiben, Wert(k, 0), Wert(k, 1), Wert(k, 2), Wert(k, 3), satz.menge.get(),
+                            satz);
     }
-    EaFehler fehler() const override { return m_eigener ? *m_eigener : m_daten.letzterFehler(); }
+    Ergebnis<void> schreibbar(const Schluesselwerte& k) override { return m_daten.mineSchreibbar(Wert(k, 0)); }
+    std::string adresse(const Schluesselwerte& k) const override {
+        return Zugriffsschicht::minenDateiName(Wert(k, 0)) + "#" + ZahlText(Wert(k, 1)) + "," + ZahlText(Wert(k, 2)) +
+               "," + ZahlText(Wert(k, 3));
+    }
 
 private:
-    static std::int32_t wert(const Schluesselwerte& k, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < k.size() ? k[static_cast<std::size_t>(i)] : 0;
-    }
-    Lesen falsch() {
-        m_eigener = EaFehler{"WR_MINE", "Falsche Satzgröße"};
-        return Lesen::Fehler;
-    }
     Zugriffsschicht& m_daten;
-    int m_g, m_x, m_y, m_spieler;
-    std::optional<EaFehler> m_eigener;
 };
 
-class Direkt : public Satzquelle {
+// A file opened directly, never created: every failure is one, a read behind the end too.
+class Direkt final : public Satzquelle {
 public:
-    Direkt(std::function<std::string()> pfad, std::function<std::int64_t(const Schluesselwerte&)> nummer)
-        : m_pfad(std::move(pfad)), m_nummer(std::move(nummer)) {}
-    Lesen lesen(const Schluesselwerte& k, std::uint8_t* puffer, std::size_t n) override {
-        return zugriff(k, n, [&](BinaerDatei& d, std::int64_t o) { return d.lesen(o, puffer, n); })
-                   ? Lesen::Ok
-                   : Lesen::Fehler;
+    Direkt(Zugriffsschicht& daten, const Dateibeschreibung& d, int satz) : m_daten(daten), m_d(d), m_satz(satz) {}
+    Ergebnis<Satzlesung> lesen(const Schluesselwerte& k, std::span<std::uint8_t> puffer) override {
+        Ergebnis<void> e = zugriff(k, [&](BinaerDatei& d, std::int64_t o) { return d.lesen(o, puffer.data(), puffer.size()); },
+                                   puffer.size());
+        if (!e) return e.fehler();
+        return Satzlesung{false, puffer.size()};
     }
-    bool schreiben(const Schluesselwerte& k, const std::uint8_t* puffer, std::size_t n) override {
-        return zugriff(k, n, [&](BinaerDatei& d, std::int64_t o) { return d.schreiben(o, puffer, n); });
+    Ergebnis<void> schreiben(const Schluesselwerte& k, std::span<const std::uint8_t> puffer) override {
+        return zugriff(k, [&](BinaerDatei& d, std::int64_t o) { return d.schreiben(o, puffer.data(), puffer.size()); },
+                       puffer.size());
     }
-    EaFehler fehler() const override { return m_fehler; }
-    bool ladefehlerMelden() const override { return true; }
+    Ergebnis<void> schreibbar(const Schluesselwerte&) override {
+        BinaerDatei d;
+        if (!d.oeffnen(pfad(), BinaerDatei::Art::Bestehend)) return d.fehler();
+        if (!d.schliessen()) return d.fehler();
+        return {};
+    }
+    std::string adresse(const Schluesselwerte& k) const override {
+        return m_d.name() + "#" + ZahlText(m_d.satznummer(m_satz, k, m_daten.zaehler()));
+    }
 
 private:
-    template <typename F> bool zugriff(const Schluesselwerte& k, std::size_t n, F f) {
-        const std::string pfad = m_pfad();
-        // An existing file only: a missing one is an error, never created.
+    std::string pfad() const { return m_daten.pfad(m_d.name()); }
+    template <typename F> Ergebnis<void> zugriff(const Schluesselwerte& k, F f, std::size_t n) {
         BinaerDatei d;
-        if (!d.oeffnen(pfad, BinaerDatei::Art::Bestehend)) {
-            m_fehler = d.fehler();
-            return false;
-        }
-        const std::int64_t offset = m_nummer(k) * static_cast<std::int64_t>(n);
+        if (!d.oeffnen(pfad(), BinaerDatei::Art::Bestehend)) return d.fehler();
+        const std::int64_t offset = m_d.satznummer(m_satz, k, m_daten.zaehler()) * static_cast<std::int64_t>(n);
         if (!f(d, offset)) {
-            m_fehler = d.fehler();
+            const EaFehler fehler = d.fehler();
             d.schliessen();
-            return false;
+            return fehler;
         }
-        if (!d.schliessen()) {
-            m_fehler = d.fehler();
-            return false;
-        }
-        return true;
+        if (!d.schliessen()) return d.fehler();
+        return {};
     }
-    std::function<std::string()> m_pfad;
-    std::function<std::int64_t(const Schluesselwerte&)> m_nummer;
-    EaFehler m_fehler;
+    Zugriffsschicht& m_daten;
+    const Dateibeschreibung& m_d;
+    int m_satz;
 };
 
 } // namespace
 
-Index SchluesselAlsIndex(const Schluesselwerte& k) {
-    Index i;
-    if (k.size() > 0) i.a = k[0];
-    if (k.size() > 1) i.b = k[1];
-    if (k.size() > 2) i.c = k[2];
-    return i;
+std::shared_ptr<Satzquelle> QuelleFuer(Zugriffsschicht& daten, const Dateibeschreibung& d, int satz) {
+    switch (d.zugang()) {
+    case Zugang::Suche:
+        return std::make_shared<Minen>(daten);
+    case Zugang::Direkt:
+        return std::make_shared<Direkt>(daten, d, satz);
+    case Zugang::Schicht:
+        break;
+    }
+    return std::make_shared<Schicht>(daten, d, satz);
 }
 
-std::shared_ptr<Satzquelle> Schichtquelle(Zugriffsschicht& daten, Datei d, Indexfunktion index) {
-    return std::make_shared<Schicht>(daten, d, std::move(index));
-}
-
-std::shared_ptr<Satzquelle> Minenquelle(Zugriffsschicht& daten, int galaxie, int x, int y, int spieler) {
-    return std::make_shared<Minen>(daten, galaxie, x, y, spieler);
-}
-
-std::shared_ptr<Satzquelle> Direktquelle(std::function<std::string()> pfad,
-                                         std::function<std::int64_t(const Schluesselwerte&)> satznummer) {
-    return std::make_shared<Direkt>(std::move(pfad), std::move(satznummer));
-}
-
-bool Schluesselstand::hat(std::uint32_t maske) const {
-    for (int i = 0; i < 32; ++i)
-        if ((maske >> i) & 1u && !inBereich(i)) return false;
+bool Schluesselstand::hat(Schluesselmenge m) const {
+    for (int i = 0; i < Schluesselmenge::kGroesse; ++i)
+        if (m.enthaelt(i) && !inBereich(i)) return false;
     return true;
 }
 
-Zeilenwert ZeileLesen(const std::uint8_t* satz, const Feldbindung& b) {
-    Zeilenwert w;
-    switch (b.art) {
-    case Feldart::Bit:
-    case Feldart::Schalter:
-        w.gesetzt = FeldBit(satz, b);
-        break;
-    case Feldart::Auswahl:
-        w.position = FeldAuswahl(satz, b, INT32_MAX);
-        break;
-    case Feldart::Bitgruppe:
-        w.position = FeldBitgruppe(satz, b);
-        break;
-    case Feldart::Gegenkasten:
-    case Feldart::Ohne:
-        break;
-    default:
-        w.text = FeldText(satz, b);
-        break;
-    }
-    return w;
-}
-
-void ZeileSchreiben(std::uint8_t* satz, const Feldbindung& b, const Zeilenwert& w) {
-    switch (b.art) {
-    case Feldart::Bit:
-    case Feldart::Schalter:
-        FeldBitSetzen(satz, b, w.gesetzt);
-        break;
-    case Feldart::Auswahl:
-        FeldAuswahlSetzen(satz, b, w.position);
-        break;
-    case Feldart::Bitgruppe:
-        FeldBitgruppeSetzen(satz, b, w.position);
-        break;
-    case Feldart::Gegenkasten:
-    case Feldart::Ohne:
-        break;
-    default:
-        FeldTextSetzen(satz, b, w.text);
-        break;
-    }
-}
-
-int Satzplan::schluesselHinzufuegen(Schluesseldef d) {
-    m_schluessel.push_back(std::move(d));
+int Satzplan::schluesselHinzufuegen(const Schluessel& s, bool pflicht) {
+    m_schluessel.push_back({s, pflicht});
     return static_cast<int>(m_schluessel.size()) - 1;
 }
 
-int Satzplan::satzHinzufuegen(Satzdef d) {
-    m_puffer.emplace_back(d.groesse, std::uint8_t{0});
-    m_geladen.push_back(false);
-    m_saetze.push_back(std::move(d));
-    return static_cast<int>(m_saetze.size()) - 1;
+int Satzplan::pufferHinzufuegen(const Dateibeschreibung& d, int satz, Vorlesen v, std::shared_ptr<Satzquelle> quelle) {
+    Satzpuffer p;
+    p.datei = &d;
+    p.satz = satz;
+    p.vorlesen = v;
+    p.quelle = quelle ? std::move(quelle) : QuelleFuer(m_daten, d, satz);
+    p.bytes.assign(d.satzgroesse(), 0);
+    m_puffer.push_back(std::move(p));
+    return static_cast<int>(m_puffer.size()) - 1;
+}
+
+int Satzplan::zeileHinzufuegen(const Feldbeschreibung& f) {
+    for (int p = 0; p < pufferAnzahl(); ++p) {
+        if (m_puffer[static_cast<std::size_t>(p)].datei == f.datei && m_puffer[static_cast<std::size_t>(p)].satz == f.satz) {
+            m_zeilen.push_back({&f, p});
+            return static_cast<int>(m_zeilen.size()) - 1;
+        }
+    }
+    throw std::logic_error("Kein Satzpuffer für das Feld " + f.name);
 }
 
 Schluesselstand Satzplan::bewerten(const Schluesselwerte& werte, const TSpieldaten& zaehler) const {
@@ -198,17 +171,15 @@ Schluesselstand Satzplan::bewerten(const Schluesselwerte& werte, const TSpieldat
     s.pflichtImBereich = true;
     for (std::size_t k = 0; k < m_schluessel.size(); ++k) {
         const std::int32_t v = s.werte[k];
-        bool im = v >= 1 && v <= m_schluessel[k].hoechstwert(zaehler);
-        // Rows repeated per value of this key bound it by their count and their record.
-        for (const Feldbindung& b : m_tabelle) {
+        bool im = v >= 1 && v <= m_schluessel[k].s.hoechstwert(zaehler);
+        // Fields repeated per value of this key bound it by their count and their record.
+        for (const Zeile& z : m_zeilen) {
             if (!im) break;
-            if (b.versatzSchluessel != static_cast<int>(k) || !b.gespeichert()) continue;
-            if (v > b.versatzAnzahl) im = false;
-            const std::size_t groesse = b.satz >= 0 && static_cast<std::size_t>(b.satz) < m_saetze.size()
-                                            ? m_saetze[static_cast<std::size_t>(b.satz)].groesse
-                                            : 0;
-            if (im && b.offset + static_cast<std::size_t>(v - 1) * b.versatzSchritt + b.bytes() > groesse)
-                im = false;
+            const Feldbeschreibung& f = *z.feld;
+            if (f.jeSchluessel != static_cast<int>(k)) continue;
+            if (v > f.anzahl) im = false;
+            const std::size_t groesse = m_puffer[static_cast<std::size_t>(z.puffer)].bytes.size();
+            if (im && f.offset + static_cast<std::size_t>(v - 1) * f.schritt + f.bytes() > groesse) im = false;
         }
         s.imBereich.push_back(im);
         if (!im && m_schluessel[k].pflicht) s.pflichtImBereich = false;
@@ -216,91 +187,101 @@ Schluesselstand Satzplan::bewerten(const Schluesselwerte& werte, const TSpieldat
     return s;
 }
 
-bool Satzplan::satzAktiv(int satz, const Schluesselstand& s) const {
-    return s.pflichtImBereich && s.hat(m_saetze.at(static_cast<std::size_t>(satz)).schluesselMaske);
+bool Satzplan::pufferAktiv(int p, const Schluesselstand& s) const {
+    const Satzpuffer& b = m_puffer.at(static_cast<std::size_t>(p));
+    return s.pflichtImBereich && s.hat(b.datei->saetze().at(static_cast<std::size_t>(b.satz)).braucht);
 }
 
-bool Satzplan::zeileAktiv(int zeile, const Schluesselstand& s) const {
-    const Feldbindung& b = m_tabelle.at(static_cast<std::size_t>(zeile));
-    if (!b.gespeichert()) return false;
-    if (b.satz < 0 || b.satz >= satzAnzahl() || !satzAktiv(b.satz, s) || !s.hat(b.schluesselMaske))
-        return false;
-    if (b.versatzSchluessel >= 0 && !s.inBereich(b.versatzSchluessel)) return false;
-    const Feldbindung w = wirksam(zeile, s);
-    return w.offset + w.bytes() <= m_saetze[static_cast<std::size_t>(b.satz)].groesse;
+bool Satzplan::zeileAktiv(int z, const Schluesselstand& s) const {
+    const Zeile& zeile = m_zeilen.at(static_cast<std::size_t>(z));
+    const Feldbeschreibung& f = *zeile.feld;
+    if (!pufferAktiv(zeile.puffer, s) || !s.hat(f.braucht)) return false;
+    if (f.jeSchluessel >= 0 && !s.inBereich(f.jeSchluessel)) return false;
+    return f.offsetFuer(s.werte) + f.bytes() <= m_puffer[static_cast<std::size_t>(zeile.puffer)].bytes.size();
 }
 
-Feldbindung Satzplan::wirksam(int zeile, const Schluesselstand& s) const {
-    Feldbindung b = m_tabelle.at(static_cast<std::size_t>(zeile));
-    if (b.versatzSchluessel >= 0 && static_cast<std::size_t>(b.versatzSchluessel) < s.werte.size()) {
-        const std::int32_t v = s.werte[static_cast<std::size_t>(b.versatzSchluessel)];
-        if (v >= 1) b.offset += static_cast<std::size_t>(v - 1) * b.versatzSchritt;
-    }
-    return b;
-}
-
-Planergebnis Satzplan::laden(const Schluesselstand& s, std::uint32_t saetze) {
-    Planergebnis e;
-    // A failure stops the load: records behind it count as not loaded either.
-    for (int i = 0; i < satzAnzahl(); ++i)
-        if (i >= 32 || ((saetze >> i) & 1u)) m_geladen[static_cast<std::size_t>(i)] = false;
-    for (int i = 0; i < satzAnzahl(); ++i) {
-        if (i < 32 && !((saetze >> i) & 1u)) continue;
-        auto& p = m_puffer[static_cast<std::size_t>(i)];
-        if (!satzAktiv(i, s)) continue;
-        std::fill(p.begin(), p.end(), std::uint8_t{0});
-        Satzquelle& q = *m_saetze[static_cast<std::size_t>(i)].quelle;
-        if (q.lesen(s.werte, p.data(), p.size()) == Satzquelle::Lesen::Fehler && q.ladefehlerMelden()) {
-            std::fill(p.begin(), p.end(), std::uint8_t{0});
-            e.ok = false;
-            e.fehler = q.fehler();
+Ladeergebnis Satzplan::laden(const Schluesselstand& s, std::span<const int> nur) {
+    Ladeergebnis e;
+    auto gewaehlt = [nur](int p) { return nur.empty() || std::find(nur.begin(), nur.end(), p) != nur.end(); };
+    for (int p = 0; p < pufferAnzahl(); ++p)
+        if (gewaehlt(p)) m_puffer[static_cast<std::size_t>(p)].geladen = false;
+    for (int p = 0; p < pufferAnzahl(); ++p) {
+        if (!gewaehlt(p) || !pufferAktiv(p, s)) continue;
+        Satzpuffer& b = m_puffer[static_cast<std::size_t>(p)];
+        std::fill(b.bytes.begin(), b.bytes.end(), std::uint8_t{0});
+        b.abgeschnitten.reset();
+        const Ergebnis<Satzlesung> r = b.quelle->lesen(s.werte, b.bytes);
+        if (!r) {
+            std::fill(b.bytes.begin(), b.bytes.end(), std::uint8_t{0});
+            e.fehler = r.fehler();
             return e;
         }
-        m_geladen[static_cast<std::size_t>(i)] = true;
+        if (r.wert().dateiende && r.wert().bytes > 0) {
+            b.abgeschnitten = r.wert().bytes;
+            e.abgeschnitten.push_back(p);
+        }
+        b.geladen = true;
     }
     return e;
 }
 
-std::vector<std::optional<Zeilenwert>> Satzplan::werte(const Schluesselstand& s) const {
-    std::vector<std::optional<Zeilenwert>> w(m_tabelle.size());
-    for (int z = 0; z < static_cast<int>(m_tabelle.size()); ++z) {
-        if (!zeileAktiv(z, s) || !geladen(m_tabelle[static_cast<std::size_t>(z)].satz)) continue;
-        const Feldbindung b = wirksam(z, s);
-        w[static_cast<std::size_t>(z)] = ZeileLesen(m_puffer[static_cast<std::size_t>(b.satz)].data(), b);
+std::vector<std::optional<Steuerwert>> Satzplan::werte(const Schluesselstand& s) const {
+    std::vector<std::optional<Steuerwert>> w(m_zeilen.size());
+    for (int z = 0; z < zeilenAnzahl(); ++z) {
+        const Zeile& zeile = m_zeilen[static_cast<std::size_t>(z)];
+        const Satzpuffer& b = m_puffer[static_cast<std::size_t>(zeile.puffer)];
+        if (!zeileAktiv(z, s) || !b.geladen) continue;
+        w[static_cast<std::size_t>(z)] = FeldLesen(zeile.feld->art, b.bytes.data() + zeile.feld->offsetFuer(s.werte));
     }
     return w;
 }
 
-Planergebnis Satzplan::speichern(const Schluesselstand& s, const std::vector<Zeilenwert>& werte,
-                                 const std::function<void(int, std::uint8_t*)>& nachher) {
-    Planergebnis e;
-    if (!s.pflichtImBereich) {
-        e.ok = false;
-        return e;
-    }
-    for (int i = 0; i < satzAnzahl(); ++i) {
-        if (!satzAktiv(i, s)) continue;
-        const Satzdef& d = m_saetze[static_cast<std::size_t>(i)];
-        auto& p = m_puffer[static_cast<std::size_t>(i)];
-        if (d.vorlesen != Vorlesen::Geladen) std::fill(p.begin(), p.end(), std::uint8_t{0});
-        if (d.vorlesen == Vorlesen::Datei &&
-            d.quelle->lesen(s.werte, p.data(), p.size()) == Satzquelle::Lesen::Fehler) {
-            e.ok = false;
-            e.fehler = d.quelle->fehler();
-            return e;
-        }
-        for (int z = 0; z < static_cast<int>(m_tabelle.size()) && static_cast<std::size_t>(z) < werte.size();
-             ++z)
-            if (m_tabelle[static_cast<std::size_t>(z)].satz == i && zeileAktiv(z, s))
-                ZeileSchreiben(p.data(), wirksam(z, s), werte[static_cast<std::size_t>(z)]);
-        if (nachher) nachher(i, p.data());
-        if (!d.quelle->schreiben(s.werte, p.data(), p.size())) {
-            e.ok = false;
-            e.fehler = d.quelle->fehler();
-            return e;
+Ergebnis<void> Satzplan::speichern(const Schluesselstand& s, const std::vector<Steuerwert>& werte,
+                                   const std::function<void(int, std::uint8_t*)>& nachher) {
+    if (!s.pflichtImBereich) return {};
+    // Each active buffer, or the earlier one with the same record whose bytes it shares.
+    std::vector<int> ziel(m_puffer.size(), -1);
+    std::vector<std::string> adressen(m_puffer.size());
+    for (int p = 0; p < pufferAnzahl(); ++p) {
+        if (!pufferAktiv(p, s)) continue;
+        Satzpuffer& b = m_puffer[static_cast<std::size_t>(p)];
+        adressen[static_cast<std::size_t>(p)] = b.quelle->adresse(s.werte);
+        for (int q = 0; q < p && ziel[static_cast<std::size_t>(p)] < 0; ++q)
+            if (ziel[static_cast<std::size_t>(q)] == q && adressen[static_cast<std::size_t>(q)] == adressen[static_cast<std::size_t>(p)])
+                ziel[static_cast<std::size_t>(p)] = q;
+        if (ziel[static_cast<std::size_t>(p)] >= 0) continue;
+        ziel[static_cast<std::size_t>(p)] = p;
+        if (b.vorlesen == Vorlesen::Geladen) continue;
+        std::fill(b.bytes.begin(), b.bytes.end(), std::uint8_t{0});
+        if (b.vorlesen == Vorlesen::Datei) {
+            const Ergebnis<Satzlesung> r = b.quelle->lesen(s.werte, b.bytes);
+            if (!r) return r.fehler();
         }
     }
-    return e;
+    for (int z = 0; z < zeilenAnzahl() && static_cast<std::size_t>(z) < werte.size(); ++z) {
+        if (!zeileAktiv(z, s)) continue;
+        const Zeile& zeile = m_zeilen[static_cast<std::size_t>(z)];
+        Satzpuffer& b = m_puffer[static_cast<std::size_t>(ziel[static_cast<std::size_t>(zeile.puffer)])];
+        FeldSchreiben(zeile.feld->art, b.bytes.data() + zeile.feld->offsetFuer(s.werte), werte[static_cast<std::size_t>(z)]);
+    }
+    if (nachher)
+        for (int p = 0; p < pufferAnzahl(); ++p)
+            if (ziel[static_cast<std::size_t>(p)] >= 0)
+                nachher(p, m_puffer[static_cast<std::size_t>(ziel[static_cast<std::size_t>(p)])].bytes.data());
+    for (int p = 0; p < pufferAnzahl(); ++p)
+        if (ziel[static_cast<std::size_t>(p)] == p)
+            if (Ergebnis<void> e = m_puffer[static_cast<std::size_t>(p)].quelle->schreibbar(s.werte); !e) return e;
+    for (int p = 0; p < pufferAnzahl(); ++p) {
+        const int q = ziel[static_cast<std::size_t>(p)];
+        if (q < 0) continue;
+        Satzpuffer& b = m_puffer[static_cast<std::size_t>(p)];
+        if (q != p) {
+            b.bytes = m_puffer[static_cast<std::size_t>(q)].bytes;
+            continue;
+        }
+        if (Ergebnis<void> e = b.quelle->schreiben(s.werte, b.bytes); !e) return e;
+    }
+    return {};
 }
 
 } // namespace quasaron

@@ -1,14 +1,15 @@
 #pragma once
 // The core of every record editor, without any window: its keys and their ranges, its
-// record buffers with the source each comes from, its binding table, and the load and
-// the save as ordered steps. The editor window only maps controls to row values.
+// record buffers (each a record of a described file, with the source it comes from and
+// goes to and how a save fills it), the fields it shows, and the load and the save.
 //
-// Save: for each record buffer in order whose keys are in range, one step: fill the
-// buffer (read it again, use it as loaded, or start from zeros), put in the values of
-// its rows whose keys are in range, write it. The first failure stops the save. Two
-// buffers may address the same record: the second step reads what the first wrote.
+// Save, in this order: every buffer whose keys are in range is filled (read again, used
+// as the last load left it, or zeros; buffers that address the same record share one);
+// the shown values go in; every file to be written is opened for writing; then the
+// records are written in buffer order. The first failure stops the save; a failure
+// before the first write leaves every file as it was.
 
-#include "editors/Feldbindung.h"
+#include "records/Dateibeschreibung.h"
 #include "store/Ergebnis.h"
 #include "store/TSpieldaten.h"
 #include "store/Zugriffsschicht.h"
@@ -17,60 +18,47 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace quasaron {
 
-using Schluesselwerte = std::vector<std::int32_t>;
-
 // Where the records of one buffer come from and go to.
 class Satzquelle {
 public:
-    enum class Lesen { Ok, Dateiende, Fehler };
     virtual ~Satzquelle() = default;
-    virtual Lesen lesen(const Schluesselwerte& k, std::uint8_t* puffer, std::size_t n) = 0;
-    virtual bool schreiben(const Schluesselwerte& k, const std::uint8_t* puffer, std::size_t n) = 0;
-    // The error of the last failed call.
-    virtual EaFehler fehler() const = 0;
-    // A failed read during a load is reported (files opened directly); otherwise the
-    // buffer stays zero and nothing is said.
-    virtual bool ladefehlerMelden() const { return false; }
+    // The record the keys select; the end of the file is an outcome, not an error.
+    virtual Ergebnis<Satzlesung> lesen(const Schluesselwerte& k, std::span<std::uint8_t> puffer) = 0;
+    virtual Ergebnis<void> schreiben(const Schluesselwerte& k, std::span<const std::uint8_t> puffer) = 0;
+    // Opens the record's file for writing and closes it again.
+    virtual Ergebnis<void> schreibbar(const Schluesselwerte& k) = 0;
+    // Which record the keys address: buffers with the same address share one.
+    virtual std::string adresse(const Schluesselwerte& k) const = 0;
 };
 
-using Indexfunktion = std::function<Index(const Schluesselwerte&)>;
-// The keys in order as index arguments a, b, c.
-Index SchluesselAlsIndex(const Schluesselwerte& k);
+// The source of record satz of d for the version daten works on: the access layer, the
+// mine search, or a file opened directly (never created; reading behind its end is an
+// error there).
+std::shared_ptr<Satzquelle> QuelleFuer(Zugriffsschicht& daten, const Dateibeschreibung& d, int satz);
 
-// File d through the access layer, the record given by the index function.
-std::shared_ptr<Satzquelle> Schichtquelle(Zugriffsschicht& daten, Datei d,
-                                          Indexfunktion index = SchluesselAlsIndex);
-// Search file "WR_MINE" + g + ".REC": the buffer is a TMinenSatz; the keys at the given
-// positions are galaxy, x, y and player. A read finds the entry (or gives zeros), a
-// write stores its amount in place or appends it.
-std::shared_ptr<Satzquelle> Minenquelle(Zugriffsschicht& daten, int galaxie, int x, int y, int spieler);
-// A file opened directly, never created: pfad() gives its full path at each call,
-// satznummer the record number. Every failure, a read behind the end included, is one.
-std::shared_ptr<Satzquelle> Direktquelle(std::function<std::string()> pfad,
-                                         std::function<std::int64_t(const Schluesselwerte&)> satznummer);
-
-// How a save step fills its buffer before it puts the rows in.
+// How a save fills a buffer before the shown values go in.
 enum class Vorlesen {
-    Datei,   // read the record again (behind the end of the file: zeros)
-    Geladen, // use the buffer as the last load left it
-    Nichts   // zeros: the rows cover the record, or it is a single value
+    Datei,   // the record read again (behind the end of the file: what is there, the rest zeros)
+    Geladen, // the buffer as the last load left it
+    Nichts   // zeros: the shown values cover the record, or it is a single value
 };
 
-struct Schluesseldef {
-    std::function<std::int32_t(const TSpieldaten&)> hoechstwert; // range 1 to hoechstwert
-    bool pflicht = true;                                         // out of range: nothing is loaded or saved
-};
-
-struct Satzdef {
-    std::shared_ptr<Satzquelle> quelle;
-    std::size_t groesse = 0;
+// A record buffer of an editor.
+struct Satzpuffer {
+    const Dateibeschreibung* datei = nullptr;
+    int satz = 0; // record selection of the file
     Vorlesen vorlesen = Vorlesen::Datei;
-    std::uint32_t schluesselMaske = 0; // optional keys the record needs (bit i = key i)
+    std::shared_ptr<Satzquelle> quelle;
+    std::vector<std::uint8_t> bytes;
+    bool geladen = false;
+    // The last load found the record cut by the end of its file after this many bytes.
+    std::optional<std::size_t> abgeschnitten;
 };
 
 // The keys as read, and which of them are in range.
@@ -78,71 +66,70 @@ struct Schluesselstand {
     Schluesselwerte werte;
     std::vector<bool> imBereich;
     bool pflichtImBereich = false; // every required key is in range
-    bool hat(std::uint32_t maske) const;
+    bool hat(Schluesselmenge m) const;
     bool inBereich(int k) const {
-        return k >= 0 && static_cast<std::size_t>(k) < imBereich.size() &&
-               imBereich[static_cast<std::size_t>(k)];
+        return k >= 0 && static_cast<std::size_t>(k) < imBereich.size() && imBereich[static_cast<std::size_t>(k)];
     }
 };
 
-// What a control shows or gives: text (Ganzzahl, Real, Text, Listentext), tick (Bit,
-// Schalter) or item position (Auswahl, Bitgruppe; -1 = none, not bounded by the list).
-struct Zeilenwert {
-    std::string text;
-    bool gesetzt = false;
-    int position = -1;
+struct Ladeergebnis {
+    std::optional<EaFehler> fehler;       // the read that stopped the load
+    std::vector<int> abgeschnitten;        // buffers whose record the end of the file cut
 };
-Zeilenwert ZeileLesen(const std::uint8_t* satz, const Feldbindung& b);
-void ZeileSchreiben(std::uint8_t* satz, const Feldbindung& b, const Zeilenwert& w);
-
-struct Planergebnis {
-    bool ok = true;
-    std::optional<EaFehler> fehler; // set when a file operation failed
-};
-
-inline constexpr std::uint32_t kAlleSaetze = ~0u;
 
 class Satzplan {
 public:
-    int schluesselHinzufuegen(Schluesseldef d);
-    int satzHinzufuegen(Satzdef d);
-    void tabelleSetzen(std::vector<Feldbindung> tabelle) { m_tabelle = std::move(tabelle); }
+    explicit Satzplan(Zugriffsschicht& daten) : m_daten(daten) {}
 
-    const std::vector<Feldbindung>& tabelle() const { return m_tabelle; }
+    // Key k of the editor is key k of every file it shows. Out of range, a required key
+    // stops load and save; an optional one only the buffers and fields that need it.
+    int schluesselHinzufuegen(const Schluessel& s, bool pflicht = true);
+    // A buffer for record satz of d, from the file's own source unless quelle is given.
+    int pufferHinzufuegen(const Dateibeschreibung& d, int satz = 0, Vorlesen v = Vorlesen::Datei,
+                          std::shared_ptr<Satzquelle> quelle = {});
+    // A field shown, in the buffer of its file and record (added before).
+    int zeileHinzufuegen(const Feldbeschreibung& f);
+
     int schluesselAnzahl() const { return static_cast<int>(m_schluessel.size()); }
-    int satzAnzahl() const { return static_cast<int>(m_saetze.size()); }
-    const Satzdef& satz(int i) const { return m_saetze.at(static_cast<std::size_t>(i)); }
-    std::uint8_t* puffer(int satz) { return m_puffer.at(static_cast<std::size_t>(satz)).data(); }
-    const std::vector<std::uint8_t>& pufferBytes(int satz) const {
-        return m_puffer.at(static_cast<std::size_t>(satz));
-    }
+    const Schluessel& schluessel(int k) const { return m_schluessel.at(static_cast<std::size_t>(k)).s; }
+    int pufferAnzahl() const { return static_cast<int>(m_puffer.size()); }
+    const Satzpuffer& puffer(int p) const { return m_puffer.at(static_cast<std::size_t>(p)); }
+    int zeilenAnzahl() const { return static_cast<int>(m_zeilen.size()); }
+    const Feldbeschreibung& feld(int z) const { return *m_zeilen.at(static_cast<std::size_t>(z)).feld; }
+    int pufferDerZeile(int z) const { return m_zeilen.at(static_cast<std::size_t>(z)).puffer; }
 
-    // A key is in range from 1 to its maximum and, where rows repeat per key value,
+    // A key is in range from 1 to its maximum and, where fields repeat per key value,
     // to their count and the end of their record.
     Schluesselstand bewerten(const Schluesselwerte& werte, const TSpieldaten& zaehler) const;
-    bool satzAktiv(int satz, const Schluesselstand& s) const;
-    bool zeileAktiv(int zeile, const Schluesselstand& s) const;
-    // The row with the offset its key value gives.
-    Feldbindung wirksam(int zeile, const Schluesselstand& s) const;
+    bool pufferAktiv(int p, const Schluesselstand& s) const;
+    bool zeileAktiv(int z, const Schluesselstand& s) const;
 
-    // Reads the active records among saetze (bit i = record i) in order, each into a
-    // zeroed buffer.
-    Planergebnis laden(const Schluesselstand& s, std::uint32_t saetze = kAlleSaetze);
-    bool geladen(int satz) const { return m_geladen.at(static_cast<std::size_t>(satz)); }
-    // The value of each row from its buffer; nullopt for a row that is not active or
-    // whose record was not loaded, and for rows that store nothing.
-    std::vector<std::optional<Zeilenwert>> werte(const Schluesselstand& s) const;
-    // The save steps; werte has one entry per row (rows that store nothing are skipped).
-    // nachher(satz, puffer) runs after a step's rows went in, before its write.
-    Planergebnis speichern(const Schluesselstand& s, const std::vector<Zeilenwert>& werte,
-                           const std::function<void(int, std::uint8_t*)>& nachher = {});
+    // Reads the active buffers among nur (empty: all) in order, each into zeros. A failed
+    // read stops the load; it and the buffers behind it count as not loaded.
+    Ladeergebnis laden(const Schluesselstand& s, std::span<const int> nur = {});
+    // The value of each field from its buffer; nullopt for a field that is not active
+    // or whose buffer was not loaded.
+    std::vector<std::optional<Steuerwert>> werte(const Schluesselstand& s) const;
+    // The save (above); werte has one entry per field. nachher(p, bytes) runs for each
+    // active buffer after the values went in, before anything is written. With a
+    // required key out of range nothing happens.
+    Ergebnis<void> speichern(const Schluesselstand& s, const std::vector<Steuerwert>& werte,
+                             const std::function<void(int, std::uint8_t*)>& nachher = {});
 
 private:
-    std::vector<Schluesseldef> m_schluessel;
-    std::vector<Satzdef> m_saetze;
-    std::vector<std::vector<std::uint8_t>> m_puffer;
-    std::vector<bool> m_geladen;
-    std::vector<Feldbindung> m_tabelle;
+    struct Editorschluessel {
+        Schluessel s;
+        bool pflicht;
+    };
+    struct Zeile {
+        const Feldbeschreibung* feld;
+        int puffer;
+    };
+
+    Zugriffsschicht& m_daten;
+    std::vector<Editorschluessel> m_schluessel;
+    std::vector<Satzpuffer> m_puffer;
+    std::vector<Zeile> m_zeilen;
 };
 
 } // namespace quasaron

@@ -12,7 +12,8 @@ std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t 
     daten.oeffnen(Datei::SONST);
     for (std::int32_t n = 1; n <= anzahl; ++n) {
         TSonstSatz satz{};
-        const bool gelesen = daten.zugriff(Datei::SONST, kLesen, Index{n, 0, 0}, satz);
+        const auto e = daten.lesen(Datei::SONST, Index{n, 0, 0}, satz, Modus::Lesen);
+        const bool gelesen = e && e.wert().ganz();
         std::string name = gelesen ? satz.Volksname.text() : std::string();
         if ((ersatz == Namensersatz::LeerFragezeichen && name.empty()) ||
             (ersatz == Namensersatz::UnlesbarFragezeichen && !gelesen))

@@ -11,7 +11,8 @@ std::int32_t KonstruktionsnamenLesen(Zugriffsschicht& daten, std::int32_t spiele
     std::int32_t gelesen = 0;
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         TKonstSatz satz{};
-        if (!daten.zugriff(Datei::KONST, kLesen, Index{spieler, k, 0}, satz)) break;
+        const auto e = daten.lesen(Datei::KONST, Index{spieler, k, 0}, satz, Modus::Lesen);
+        if (!e || !e.wert().ganz()) break;
         ++gelesen;
         if (!f(k, satz.Name.view())) break;
     }

@@ -6,6 +6,7 @@
 #include "store/Dateitabelle.h"
 #include "store/LittleEndian.h"
 
+#include <array>
 #include <cstddef>
 
 namespace quasaron {
@@ -53,5 +54,12 @@ struct TKonst2Satz {
 };
 QUASARON_DATEI(Datei::KONST2, TKonst2Satz);
 static_assert(offsetof(TKonst2Satz, Volksbezeichnung) == 256 && offsetof(TKonst2Satz, Kampfwert) == 512);
+
+// The construction types of KONST.REC: the stored code is the entry number, 0 = no
+// type. Entry 0 is never shown; the list shows entries 1 to 13. Texts as UTF-8.
+inline constexpr std::array<const char*, 14> Konstruktionsarten{
+    ">>DEFAULT<<", "Satellit",    "Raumschiff",  "Zerstörer",  "Minenräumer", "Transporter", "Werftschiff",
+    "Sat. Werft",  "HYS-Blocker", "HYF-Blocker", "Torpedo AJ", "Sat. Trans.", "T. Transp.",  "Minenleger",
+};
 
 } // namespace quasaron

@@ -3,6 +3,7 @@
 #include "store/Minensuche.h"
 #include "store/Zahlen.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace quasaron {
@@ -80,79 +81,122 @@ Zugriffsschicht::Slot& Zugriffsschicht::slot(Datei d) {
     return info(d).einByteSlot ? m_einByteSlot : m_slots[static_cast<std::size_t>(d)];
 }
 
-bool Zugriffsschicht::fehlgeschlagen(const EaFehler& f) {
-    m_fehler = f;
-    m_dateiende = false;
-    return false;
-}
-
-bool Zugriffsschicht::binden(Slot& s, const std::string& name) {
-    schliessenSlot(s);
+Ergebnis<void> Zugriffsschicht::binden(Slot& s, const std::string& name) {
+    const Ergebnis<void> zu = schliessenSlot(s);
     s.gebunden = true;
-    s.offen = s.datei.oeffnen(pfad(name), BinaerDatei::Art::LesenSchreiben);
-    if (!s.offen) return fehlgeschlagen(s.datei.fehler());
-    return true;
+    s.nurLesen.reset();
+    s.fehler.reset();
+    const std::string p = pfad(name);
+    s.offen = s.datei.oeffnen(p, BinaerDatei::Art::LesenSchreiben);
+    if (!s.offen) {
+        const int nummer = errno;
+        const EaFehler f = s.datei.fehler();
+        // A file that may only be read still serves the reads.
+        if ((nummer == EACCES || nummer == EROFS || nummer == EPERM) &&
+            s.datei.oeffnen(p, BinaerDatei::Art::NurLesen)) {
+            s.offen = true;
+            s.nurLesen = f;
+        } else {
+            s.fehler = f;
+            return f;
+        }
+    }
+    return zu;
 }
 
-bool Zugriffsschicht::schliessenSlot(Slot& s) {
+Ergebnis<void> Zugriffsschicht::schliessenSlot(Slot& s) {
     const bool warOffen = s.offen;
     s.gebunden = false;
     s.offen = false;
-    if (warOffen && !s.datei.schliessen()) return fehlgeschlagen(s.datei.fehler());
-    return true;
+    s.nurLesen.reset();
+    s.fehler.reset();
+    if (warOffen && !s.datei.schliessen()) return s.datei.fehler();
+    return {};
 }
 
-bool Zugriffsschicht::zugriff(Datei d, int modus, Index idx, void* puffer, std::size_t groesse) {
+Ergebnis<void> Zugriffsschicht::oeffnen(Datei d, std::int32_t m) {
+    return ohneLesung(zugriff(d, Modus::Oeffnen, Index{m, 0, 0}, {}));
+}
+
+Ergebnis<void> Zugriffsschicht::schliessen(Datei d) {
+    return ohneLesung(zugriff(d, Modus::Schliessen, Index{}, {}));
+}
+
+Ergebnis<Satzlesung> Zugriffsschicht::zugriff(Datei d, Modus modus, Index idx, std::span<std::uint8_t> puffer) {
     const DateiInfo& inf = info(d);
     Slot& s = slot(d);
-    if (modus < kOeffnen || modus > kEinzelSchreiben)
-        return fehlgeschlagen(EaFehler{inf.name, "Ungültiger Zugriffsmodus"});
-    const bool liest = modus == kLesen || modus == kEinzelLesen;
-    const bool schreibt = modus == kSchreiben || modus == kEinzelSchreiben;
-    if ((liest || schreibt) && (puffer == nullptr || groesse != static_cast<std::size_t>(inf.satzgroesse)))
-        return fehlgeschlagen(EaFehler{inf.name, "Falsche Satzgröße"});
+    const bool liest = modus == Modus::Lesen || modus == Modus::EinzelLesen;
+    const bool schreibt = modus == Modus::Schreiben || modus == Modus::EinzelSchreiben;
+    if ((liest || schreibt) && puffer.size() != static_cast<std::size_t>(inf.satzgroesse))
+        return EaFehler{inf.name, "Falsche Satzgröße"};
 
-    bool ok = true;
-    if (modus == kOeffnen || modus == kEinzelLesen || modus == kEinzelSchreiben) {
+    std::optional<EaFehler> fehler;
+    Satzlesung lesung;
+    if (modus == Modus::Oeffnen || modus == Modus::EinzelLesen || modus == Modus::EinzelSchreiben) {
         // For MUELL the file number is the first index argument (mode 0 passes it too).
-        ok = binden(s, dateiName(d, idx.a));
+        if (Ergebnis<void> e = binden(s, dateiName(d, idx.a)); !e) fehler = e.fehler();
     }
-    if (liest || schreibt) {
+    if ((liest || schreibt) && !fehler) {
         if (!s.offen) {
-            ok = s.gebunden ? false : fehlgeschlagen(EaFehler{inf.name, "Datei nicht geöffnet"});
+            fehler = s.fehler ? *s.fehler : EaFehler{inf.name, "Datei nicht geöffnet"};
+        } else if (schreibt && s.nurLesen) {
+            fehler = *s.nurLesen;
         } else {
             const std::int64_t offset = static_cast<std::int64_t>(satzNummer(d, m_zaehler, idx)) * inf.satzgroesse;
-            const bool r = liest ? s.datei.lesen(offset, puffer, groesse) : s.datei.schreiben(offset, puffer, groesse);
-            if (!r) {
-                ok = fehlgeschlagen(s.datei.fehler());
-                if (liest) {
-                    const auto laenge = s.datei.groesse();
-                    m_dateiende = laenge && offset + static_cast<std::int64_t>(groesse) > *laenge;
-                }
+            if (schreibt) {
+                if (!s.datei.schreiben(offset, puffer.data(), puffer.size())) fehler = s.datei.fehler();
+            } else if (const auto n = s.datei.lesenBis(offset, puffer.data(), puffer.size()); !n) {
+                fehler = s.datei.fehler();
+            } else if (*n < puffer.size()) {
+                // lesenBis wrote the bytes before the end straight into the buffer.
+                lesung.dateiende = true;
+                lesung.bytes = *n;
+            } else {
+                lesung.bytes = *n;
             }
         }
     }
-    if (modus == kSchliessen || modus == kEinzelLesen || modus == kEinzelSchreiben) {
-        if (!schliessenSlot(s)) ok = false;
+    if (modus == Modus::Schliessen || modus == Modus::EinzelLesen || modus == Modus::EinzelSchreiben) {
+        if (Ergebnis<void> e = schliessenSlot(s); !e && !fehler) fehler = e.fehler();
     }
-    return ok;
+    if (fehler) return *fehler;
+    return lesung;
 }
 
-bool Zugriffsschicht::mine(int modus, std::int32_t m, std::int32_t x, std::int32_t y, std::int32_t spieler,
-                           std::int32_t menge, TMinenSatz& puffer) {
-    Slot& s = m_minenSlot;
-    if (modus < kOeffnen || modus > kEinzelSchreiben)
-        return fehlgeschlagen(EaFehler{"WR_MINE", "Ungültiger Zugriffsmodus"});
-    bool ok = true;
-    if (modus == kOeffnen || modus == kEinzelLesen || modus == kEinzelSchreiben) ok = binden(s, minenDateiName(m));
+Ergebnis<void> Zugriffsschicht::schreibbar(Datei d, Index idx) {
+    Slot& s = slot(d);
+    Ergebnis<void> e = binden(s, dateiName(d, idx.a));
+    if (e && s.nurLesen) e = *s.nurLesen;
+    const Ergebnis<void> zu = schliessenSlot(s);
+    if (!e) return e;
+    return zu;
+}
 
-    const bool liest = modus == kLesen || modus == kEinzelLesen;
-    const bool schreibt = modus == kSchreiben || modus == kEinzelSchreiben;
-    if (liest || schreibt) {
+Ergebnis<void> Zugriffsschicht::mineSchreibbar(std::int32_t m) {
+    Slot& s = m_minenSlot;
+    Ergebnis<void> e = binden(s, minenDateiName(m));
+    if (e && s.nurLesen) e = *s.nurLesen;
+    const Ergebnis<void> zu = schliessenSlot(s);
+    if (!e) return e;
+    return zu;
+}
+
+Ergebnis<void> Zugriffsschicht::mine(Modus modus, std::int32_t m, std::int32_t x, std::int32_t y,
+                                     std::int32_t spieler, std::int32_t menge, TMinenSatz& puffer) {
+    Slot& s = m_minenSlot;
+    std::optional<EaFehler> fehler;
+    if (modus == Modus::Oeffnen || modus == Modus::EinzelLesen || modus == Modus::EinzelSchreiben)
+        if (Ergebnis<void> e = binden(s, minenDateiName(m)); !e) fehler = e.fehler();
+
+    const bool liest = modus == Modus::Lesen || modus == Modus::EinzelLesen;
+    const bool schreibt = modus == Modus::Schreiben || modus == Modus::EinzelSchreiben;
+    if ((liest || schreibt) && !fehler) {
         if (!s.offen) {
-            ok = false;
+            fehler = s.fehler ? *s.fehler : EaFehler{minenDateiName(m), "Datei nicht geöffnet"};
+        } else if (schreibt && s.nurLesen) {
+            fehler = *s.nurLesen;
         } else if (Minenfund fund; !MineSuchen(s.datei, x, y, spieler, fund)) {
-            ok = fehlgeschlagen(s.datei.fehler());
+            fehler = s.datei.fehler();
         } else if (liest) {
             puffer = fund.satz;
         } else {
@@ -167,15 +211,16 @@ bool Zugriffsschicht::mine(int modus, std::int32_t m, std::int32_t x, std::int32
             satz.menge = menge;
             const std::int64_t ziel = fund.treffer >= 0 ? fund.treffer : fund.eintraege;
             if (!s.datei.schreiben(ziel * kMinenSatz, &satz, sizeof satz))
-                ok = fehlgeschlagen(s.datei.fehler());
+                fehler = s.datei.fehler();
             else
                 puffer = satz;
         }
     }
-    if (modus == kSchliessen || modus == kEinzelLesen || modus == kEinzelSchreiben) {
-        if (!schliessenSlot(s)) ok = false;
+    if (modus == Modus::Schliessen || modus == Modus::EinzelLesen || modus == Modus::EinzelSchreiben) {
+        if (Ergebnis<void> e = schliessenSlot(s); !e && !fehler) fehler = e.fehler();
     }
-    return ok;
+    if (fehler) return *fehler;
+    return {};
 }
 
 } // namespace quasaron

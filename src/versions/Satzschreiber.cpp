@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace quasaron {
@@ -99,12 +100,6 @@ const char* Satzschreiber::truppentypName(int nr) {
     return nr >= 1 && nr <= kTruppentypen ? kTruppentypNamen[nr - 1] : "";
 }
 
-Ergebnis<void> Satzschreiber::fehler(const std::string& datei) {
-    EaFehler f = m_daten.letzterFehler();
-    if (f.datei.empty()) f.datei = m_daten.pfad(datei);
-    return f;
-}
-
 template <typename F> bool Satzschreiber::durchlaufen(Datei d, std::int32_t m, F&& schreibe) const {
     const Schleifen s = schleifen(d, m_zaehler);
     const bool muell = d == Datei::MUELL;
@@ -135,21 +130,21 @@ template <typename F> bool Satzschreiber::durchlaufen(Datei d, std::int32_t m, F
 Ergebnis<void> Satzschreiber::datei(Datei d, std::int32_t m) {
     const std::string name = Zugriffsschicht::dateiName(d, m);
     const std::size_t groesse = static_cast<std::size_t>(Zugriffsschicht::info(d).satzgroesse);
-    void* satz = const_cast<unsigned char*>(kNullen); // written, never changed
-    if (!m_daten.oeffnen(d, m)) {
+    const std::span<std::uint8_t> satz(const_cast<unsigned char*>(kNullen), groesse); // written, never changed
+    if (Ergebnis<void> e = m_daten.oeffnen(d, m); !e) {
         m_daten.schliessen(d);
-        return fehler(name);
+        return e;
     }
-    const bool ok =
-        durchlaufen(d, m, [&](Index idx) { return m_daten.zugriff(d, kSchreiben, idx, satz, groesse); });
-    if (!ok) {
-        const Ergebnis<void> f = fehler(name);
-        m_daten.schliessen(d);
-        return f;
-    }
+    std::optional<EaFehler> fehler;
+    durchlaufen(d, m, [&](Index idx) {
+        const Ergebnis<Satzlesung> e = m_daten.zugriff(d, Modus::Schreiben, idx, satz);
+        if (!e) fehler = e.fehler();
+        return e.ok();
+    });
+    const Ergebnis<void> zu = m_daten.schliessen(d);
+    if (fehler) return *fehler;
     // Buffered writes that failed (a full disk) show here.
-    if (!m_daten.schliessen(d)) return fehler(name);
-    return {};
+    return zu;
 }
 
 template <typename F> Ergebnis<void> Satzschreiber::ganzSchreiben(const std::string& name, F&& inhalt) {
@@ -175,8 +170,9 @@ Ergebnis<void> Satzschreiber::truppentypenGanz(int nr) {
 
 Ergebnis<void> Satzschreiber::einzelsatz(Datei d, std::int32_t n) {
     const std::size_t groesse = static_cast<std::size_t>(Zugriffsschicht::info(d).satzgroesse);
-    if (!m_daten.zugriff(d, kEinzelSchreiben, Index{n, 0, 0}, const_cast<unsigned char*>(kNullen), groesse))
-        return fehler(Zugriffsschicht::dateiName(d));
+    const Ergebnis<Satzlesung> e =
+        m_daten.zugriff(d, Modus::EinzelSchreiben, Index{n, 0, 0}, {const_cast<unsigned char*>(kNullen), groesse});
+    if (!e) return e.fehler();
     return {};
 }
 

@@ -53,7 +53,6 @@ private:
     template <typename F> bool durchlaufen(Datei d, std::int32_t m, F&& schreibe) const;
     // Writes the file under its temporary name with inhalt(datei), then renames it.
     template <typename F> Ergebnis<void> ganzSchreiben(const std::string& name, F&& inhalt);
-    Ergebnis<void> fehler(const std::string& datei);
     bool truppentypenSchreiben(BinaerDatei& datei, int nr) const;
 
     Zugriffsschicht& m_daten;

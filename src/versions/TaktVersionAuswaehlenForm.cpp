@@ -62,10 +62,8 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     // The game data of the chosen version, read before anything of the state changes.
     TSpieldaten spieldaten{};
     Zugriffsschicht daten(satz, spieldaten);
-    if (!daten.lesen(Datei::GAMEDATA, Index{}, spieldaten)) {
-        EaFehler f = daten.letzterFehler();
-        if (f.datei.empty()) f.datei = daten.pfad(Zugriffsschicht::dateiName(Datei::GAMEDATA));
-        dialoge.eaFehler(this, f);
+    if (const Ergebnis<void> e = daten.ganzLesen(Datei::GAMEDATA, Index{}, spieldaten); !e) {
+        dialoge.eaFehler(this, e.fehler());
         return;
     }
     z.AktVersion = satz;

@@ -69,11 +69,7 @@ Ergebnis<void> DatenUmstellen(Programmzustand& z, TVersionSatz& satz) {
     Zugriffsschicht& daten = z.daten();
     z.AktVersion = satz;
     TSpieldaten spieldaten{};
-    if (!daten.lesen(Datei::GAMEDATA, Index{}, spieldaten)) {
-        EaFehler f = daten.letzterFehler();
-        if (f.datei.empty()) f.datei = daten.pfad(Zugriffsschicht::dateiName(Datei::GAMEDATA));
-        return f;
-    }
+    if (const Ergebnis<void> e = daten.ganzLesen(Datei::GAMEDATA, Index{}, spieldaten); !e) return e;
     z.AktSpieldaten = spieldaten;
 
     // The missing files of the steps that run, in their order.

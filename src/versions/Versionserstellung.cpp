@@ -226,11 +226,7 @@ Ergebnis<void> Versionserstellung::dateienSchreiben(const Melden& melden) {
     // Writes go through a layer of their own, bound to this version and its counts.
     Zugriffsschicht daten(m_satz, m_spieldaten);
     Satzschreiber schreiber(daten, m_spieldaten);
-    if (!daten.schreiben(Datei::GAMEDATA, Index{}, m_spieldaten)) {
-        EaFehler f = daten.letzterFehler();
-        if (f.datei.empty()) f.datei = daten.pfad(Zugriffsschicht::dateiName(Datei::GAMEDATA));
-        return f;
-    }
+    if (const Ergebnis<void> e = daten.schreiben(Datei::GAMEDATA, Index{}, m_spieldaten); !e) return e;
     m_zustand.AktSpieldaten = m_spieldaten;
     melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);
     melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);

@@ -18,7 +18,8 @@ bool SonneBesessen(Zugriffsschicht& daten, const TSpieldaten& zaehler, std::int3
     bool besessen = false;
     for (std::int32_t p = 1; p <= zaehler.Planetenanzahl.get(); ++p) {
         TPlanet1Satz satz{};
-        const bool gelesen = daten.zugriff(Datei::PLANET1, kLesen, Index{g, s, p}, satz);
+        const auto e = daten.lesen(Datei::PLANET1, Index{g, s, p}, satz, Modus::Lesen);
+        const bool gelesen = e && e.wert().ganz();
         if (gelesen && satz.Spieler == spieler) {
             besessen = true;
             if (planeten)

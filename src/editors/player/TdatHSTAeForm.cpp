@@ -1,52 +1,31 @@
 #include "editors/player/TdatHSTAeForm.h"
 
-#include "store/Formatkonstanten.h"
-#include "store/THSTSatz.h"
+#include "records/Spielerbeschreibungen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace quasaron::ui {
 
 namespace {
-
-enum { kSpieler, kBeiSpieler };        // keys p and q
-enum { kErlaubnisSatz, kStationSatz }; // record 0, record p - 1
-enum { kErlaubnisZeile, kStationZeile };
-
-// Both flag arrays have room for players 1 to kHSTSpieler.
-std::int32_t HSTSpieler(const TSpieldaten& s) {
-    return std::min(s.Spieleranzahl.get(), kHSTSpieler);
-}
-
-std::vector<Feldbindung> Tabelle() {
-    return {
-        Kasten("Spieler erlaubt den Bau von HST", kErlaubnisSatz, QUASARON_ELEMENT(THSTSatz, Erlaubnis, 0),
-               Lage{0})
-            .je(kSpieler, 1, kHSTSpieler),
-        Kasten("vorhanden", kStationSatz, QUASARON_ELEMENT(THSTSatz, Station, 0), Lage{1})
-            .je(kBeiSpieler, 1, kHSTSpieler)
-            .braucht(kBeiSpieler),
-    };
-}
-
+constexpr int kSpieler = HSTBeschreibung::kSpieler, kBeiSpieler = HSTBeschreibung::kBeiSpieler;
 } // namespace
 
 TdatHSTAeForm::TdatHSTAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Handelsstationen"),
-                 {Satzdatei::von<Datei::HST>().mitIndex([](const Schluesselwerte&) {
-                      return Index{1, 0, 0};
-                  }),
-                  Satzdatei::von<Datei::HST>().braucht(kBeiSpieler)}) {
-    schluesselHinzufuegen("Spielernr.", HSTSpieler);
-    schluesselHinzufuegen("Spielernr.", HSTSpieler, {.pflicht = false, .gruppe = 1});
+    : Satzeditor(haupt, eltern, QStringLiteral("Handelsstationen")) {
+    const HSTBeschreibung& d = HSTDatei();
+    m_erlaubnisPuffer = puffer(d, HSTBeschreibung::kErlaubnisSatz);
+    m_stationPuffer = puffer(d, HSTBeschreibung::kStationSatz);
+    schluessel(d.schluessel()[kSpieler]);
+    schluessel(d.schluessel()[kBeiSpieler], {.pflicht = false, .gruppe = 1});
     ausserBereichBehalten(true);
-    felderAufbauen({{nullptr, nullptr}, {nullptr, "Spieler, bei dem die HST eingerichtet ist"}}, Tabelle());
+    gruppen({{nullptr, nullptr}, {nullptr, "Spieler, bei dem die HST eingerichtet ist"}});
+    feld(d.erlaubnis, {.gruppe = 0});
+    m_station = feld(d.station, {.gruppe = 1});
+    aufbauEnde();
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch", "Spielerdaten (Hauptspieler)");
-    spielerdatenSchluessel(kBeiSpieler);
+    spielerdatenAus([this] { return schluesselWert(kBeiSpieler); });
     speicherMeldung("Handelsstationsdaten...", "Daten wurden erfolgreich geändert.");
     aktuellenSpielerEintragen();
 }
@@ -60,10 +39,10 @@ void TdatHSTAeForm::schluesselGeaendert(int k) {
             const QSignalBlocker sperre(schluesselfeld(kBeiSpieler));
             schluesselfeld(kBeiSpieler)->clear();
         }
-        laden(1u << kErlaubnisSatz);
-        static_cast<QCheckBox*>(steuerelement(kStationZeile))->setChecked(false);
+        laden({m_erlaubnisPuffer});
+        m_station->setChecked(false);
     } else if (s.inBereich(kSpieler) && s.inBereich(kBeiSpieler)) {
-        laden(1u << kStationSatz);
+        laden({m_stationPuffer});
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "editors/Satzeditor.h"
 
+class QCheckBox;
+
 namespace quasaron::ui {
 
 class TdatHSTAeForm : public Satzeditor {
@@ -14,6 +16,10 @@ public:
 
 protected:
     void schluesselGeaendert(int k) override;
+
+private:
+    int m_erlaubnisPuffer = 0, m_stationPuffer = 0;
+    QCheckBox* m_station = nullptr;
 };
 
 } // namespace quasaron::ui

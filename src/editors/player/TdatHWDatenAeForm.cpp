@@ -3,7 +3,7 @@
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
 #include "editors/player/Heimatwelten.h"
-#include "store/Dateitabelle.h"
+#include "records/Spielerbeschreibungen.h"
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
@@ -16,14 +16,6 @@ namespace quasaron::ui {
 namespace {
 
 enum { kGalaxie, kSonne, kPlanet };
-
-std::vector<Feldbindung> Tabelle() {
-    // Item i stands for number i + 1 while a list holds every galaxy, sun or planet; the
-    // number saved is read from the list's text (nachUebernehmen).
-    const Feldort ort = QUASARON_FELD(TByteSatz, Wert);
-    return {Liste("Galaxie", kGalaxie, ort, {}).ab(1), Liste("Sonne", kSonne, ort, {}).ab(1),
-            Liste("Planet", kPlanet, ort, {}).ab(1)};
-}
 
 bool ImBereich(std::int32_t wert, std::int32_t hoechstwert) {
     return wert >= 1 && wert <= hoechstwert;
@@ -51,15 +43,17 @@ void Fuellen(QComboBox* liste, const std::vector<std::int32_t>& nummern, std::in
 
 } // namespace
 
+// Item i stands for number i + 1 while a list holds every galaxy, sun or planet; the
+// number saved is read from the list's text, chosen or typed.
 TdatHWDatenAeForm::TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten"),
-                 {Satzdatei::von<Datei::HEIMATG>(Vorlesen::Nichts),
-                  Satzdatei::von<Datei::HEIMATS>(Vorlesen::Nichts),
-                  Satzdatei::von<Datei::HEIMATP>(Vorlesen::Nichts)}) {
-    schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
-    felderAufbauen({{nullptr, ""}}, Tabelle());
+    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten")) {
     for (int i = 0; i < 3; ++i)
-        m_listen[i] = static_cast<QComboBox*>(steuerelement(i));
+        puffer(HeimatDatei(i), 0, Vorlesen::Nichts);
+    schluessel(HeimatDatei(0).schluessel()[0]);
+    gruppen({{nullptr, ""}});
+    for (int i = 0; i < 3; ++i)
+        m_listen[i] = feld(HeimatDatei(i).wert);
+    aufbauEnde();
     // A sun or planet number may be typed instead of chosen; it never becomes an item.
     sonnenliste()->setEditable(true);
     planetenliste()->setEditable(true);
@@ -110,10 +104,10 @@ void TdatHWDatenAeForm::vorLaden(const Schluesselstand&) {
 
 // The home world read: its galaxy selected and the lists built, or, without a galaxy
 // in range, the galaxies without a choice and no suns and planets.
-void TdatHWDatenAeForm::nachLaden(const std::vector<std::int32_t>&) {
+void TdatHWDatenAeForm::nachLaden(const Schluesselstand&) {
     m_laedt = false;
     for (int i = 0; i < 3; ++i)
-        m_heimat[i] = puffer(i)[0];
+        m_heimat[i] = pufferBytes(i)[0];
     Leeren(sonnenliste());
     Leeren(planetenliste());
     if (ImBereich(m_heimat[kGalaxie], galaxieliste()->count())) {
@@ -156,10 +150,9 @@ bool TdatHWDatenAeForm::speichernErlaubt(const Schluesselstand&) const {
            ImBereich(nummer(kPlanet), z.Planetenanzahl.get());
 }
 
-// The number from the list's text, chosen or typed.
-void TdatHWDatenAeForm::nachUebernehmen(int satz, std::uint8_t* p, const Schluesselstand&) {
-    m_heimat[satz] = nummer(satz);
-    p[0] = static_cast<std::uint8_t>(m_heimat[satz]);
+// The numbers saved are shown as the home world from now on.
+void TdatHWDatenAeForm::nachUebernehmen(int satz, std::uint8_t* p) {
+    m_heimat[satz] = p[0];
 }
 
 } // namespace quasaron::ui

@@ -24,9 +24,9 @@ public:
 protected:
     void nachLeeren() override;
     void vorLaden(const Schluesselstand& s) override;
-    void nachLaden(const std::vector<std::int32_t>& schluessel) override;
+    void nachLaden(const Schluesselstand& s) override;
     bool speichernErlaubt(const Schluesselstand& s) const override;
-    void nachUebernehmen(int satz, std::uint8_t* puffer, const Schluesselstand& s) override;
+    void nachUebernehmen(int satz, std::uint8_t* bytes) override;
 
 private:
     void galaxienFuellen();

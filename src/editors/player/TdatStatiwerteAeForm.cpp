@@ -1,64 +1,42 @@
 #include "editors/player/TdatStatiwerteAeForm.h"
 
-#include "store/Formatkonstanten.h"
-#include "store/TSonstSatz.h"
+#include "records/Spielerbeschreibungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace quasaron::ui {
 
 namespace {
-
-enum { kHauptspieler, kAndererSpieler };
-enum { kGeortet, kNichtGeortet, kErlaubnis, kKeineErlaubnis, kBeziehung };
-
-// Relation codes: item position.
-constexpr const char* kBeziehungen[] = {"neutral", "Freund", "Feind", "Bündnis"};
-
-// The status arrays have room for other players 1 to kStatusSpieler.
-std::int32_t AndereSpieler(const TSpieldaten& s) {
-    return std::min(s.Spieleranzahl.get(), kStatusSpieler);
-}
-
-std::vector<Feldbindung> Tabelle() {
-    using S = TSonstSatz;
-    return {
-        Kasten("bereits geortet", 0, QUASARON_ELEMENT(S, Geortet, 0), Lage{0})
-            .je(kAndererSpieler, 1, kStatusSpieler)
-            .ueber("bekannt?"),
-        Gegenkasten("noch nicht geortet", kGeortet, Lage{0}),
-        Kasten("vorhanden", 0, QUASARON_ELEMENT(S, Ruesterlaubnis, 0), Lage{0})
-            .je(kAndererSpieler, 1, kStatusSpieler)
-            .ueber("Rüsterlaubnis?"),
-        Gegenkasten("nicht vorhanden", kErlaubnis, Lage{0}),
-        Liste("Freund/Feind", 0, QUASARON_ELEMENT(S, Beziehung, 0), kBeziehungen, Lage{0})
-            .je(kAndererSpieler, 1, kStatusSpieler)
-            .leer(255),
-    };
-}
-
+constexpr int kHauptspieler = SonstBeschreibung::kSpieler, kAndererSpieler = SonstBeschreibung::kAndererSpieler;
 } // namespace
 
 TdatStatiwerteAeForm::TdatStatiwerteAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Statiwerte ändern"), {Satzdatei::von<Datei::SONST>()}) {
-    schluesselHinzufuegen("Spielernr.", [](const TSpieldaten& s) { return s.Spieleranzahl.get(); });
-    schluesselHinzufuegen("Spielernr.", AndereSpieler, {.pflicht = true, .gruppe = 0});
+    : Satzeditor(haupt, eltern, QStringLiteral("Statiwerte ändern")) {
+    const SonstBeschreibung& d = SonstDatei();
+    puffer(d);
+    schluessel(d.schluessel()[kHauptspieler]);
+    schluessel(d.schluessel()[kAndererSpieler], {.pflicht = true, .gruppe = 0});
     ausserBereichBehalten(true);
-    felderAufbauen({{nullptr, ""}}, Tabelle());
-    listeFuellen(static_cast<QComboBox*>(steuerelement(kBeziehung)), {});
+    gruppen({{nullptr, ""}});
+    QCheckBox* geortet = feld(d.geortet, {.ueberschrift = "bekannt?"});
+    m_kaesten[0] = geortet;
+    m_kaesten[1] = gegenkasten("noch nicht geortet", geortet);
+    QCheckBox* erlaubnis = feld(d.ruesterlaubnis, {.ueberschrift = "Rüsterlaubnis?"});
+    m_kaesten[2] = erlaubnis;
+    m_kaesten[3] = gegenkasten("nicht vorhanden", erlaubnis);
+    m_beziehung = feld(d.beziehung);
+    aufbauEnde();
+    listeFuellen(m_beziehung, {});
     knoepfeAufbauen("Spielerdaten", "Speichern", "&Abbruch", "Spielerdaten (Hauptspieler)");
-    spielerdatenSchluessel(kAndererSpieler);
+    spielerdatenAus([this] { return schluesselWert(kAndererSpieler); });
     aktuellenSpielerEintragen();
 }
 
 void TdatStatiwerteAeForm::schluesselGeaendert(int k) {
     const Schluesselstand s = stand();
-    auto* liste = static_cast<QComboBox*>(steuerelement(kBeziehung));
     if (k == kHauptspieler) {
         // A new main player: the other player, the check boxes and the list start empty.
         if (!s.inBereich(kHauptspieler)) return;
@@ -66,17 +44,16 @@ void TdatStatiwerteAeForm::schluesselGeaendert(int k) {
             const QSignalBlocker sperre(schluesselfeld(kAndererSpieler));
             schluesselfeld(kAndererSpieler)->clear();
         }
-        for (int z : {kGeortet, kNichtGeortet, kErlaubnis, kKeineErlaubnis}) {
-            auto* kasten = static_cast<QCheckBox*>(steuerelement(z));
+        for (QCheckBox* kasten : m_kaesten) {
             const QSignalBlocker sperre(kasten);
             kasten->setChecked(false);
         }
-        listeFuellen(liste, {});
+        listeFuellen(m_beziehung, {});
     } else if (s.pflichtImBereich) {
         QStringList namen;
-        for (const char* n : kBeziehungen)
+        for (const char* n : std::get<Auswahl>(SonstDatei().beziehung.beschreibung().art).eintraege)
             namen << QString::fromUtf8(n);
-        listeFuellen(liste, namen);
+        listeFuellen(m_beziehung, namen);
         laden();
     }
 }

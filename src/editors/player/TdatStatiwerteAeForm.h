@@ -4,6 +4,9 @@
 
 #include "editors/Satzeditor.h"
 
+class QCheckBox;
+class QComboBox;
+
 namespace quasaron::ui {
 
 class TdatStatiwerteAeForm : public Satzeditor {
@@ -14,6 +17,10 @@ public:
 
 protected:
     void schluesselGeaendert(int k) override;
+
+private:
+    QCheckBox* m_kaesten[4] = {}; // located, not located, permission, no permission
+    QComboBox* m_beziehung = nullptr;
 };
 
 } // namespace quasaron::ui

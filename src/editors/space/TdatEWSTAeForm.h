@@ -13,9 +13,6 @@ class TdatEWSTAeForm : public Satzeditor {
 public:
     explicit TdatEWSTAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
 
-protected:
-    // The player of the selected "Spieler" item.
-    std::int32_t spielerdatenNummer() const override;
 };
 
 } // namespace quasaron::ui

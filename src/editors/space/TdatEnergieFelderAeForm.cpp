@@ -1,16 +1,19 @@
 #include "editors/space/TdatEnergieFelderAeForm.h"
 
 #include "app/TsysMainForm.h"
-#include "store/Formatkonstanten.h"
+#include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
 TdatEnergieFelderAeForm::TdatEnergieFelderAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Energiefelder"),
-                 {Satzdatei::von<Datei::GROSFELD>(Vorlesen::Nichts)}) {
-    schluesselHinzufuegen("x - Koordinate", [](const TSpieldaten&) { return kGrossraumRaster; });
-    schluesselHinzufuegen("y - Koordinate", [](const TSpieldaten&) { return kGrossraumRaster; });
-    felderAufbauen({{nullptr, ""}}, {Kasten("Energiefeld vorhanden", 0, QUASARON_FELD(TByteSatz, Wert))});
+    : Satzeditor(haupt, eltern, QStringLiteral("Energiefelder")) {
+    const GrosfeldBeschreibung& d = GrosfeldDatei();
+    puffer(d, 0, Vorlesen::Nichts);
+    schluessel(d.schluessel()[0]);
+    schluessel(d.schluessel()[1]);
+    gruppen({{nullptr, ""}});
+    feld(d.wert);
+    aufbauEnde();
     knoepfeAufbauen(nullptr, "Speichern", "Abbruch");
     speicherMeldung("Energiefelder", "Daten wurden erfolgreich geändert.");
 }

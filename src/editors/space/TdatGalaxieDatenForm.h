@@ -5,6 +5,8 @@
 
 #include "editors/Satzeditor.h"
 
+class QLineEdit;
+
 namespace quasaron::ui {
 
 class TdatGalaxieDatenForm : public Satzeditor {
@@ -15,6 +17,10 @@ public:
 
 protected:
     void schluesselGeaendert(int k) override;
+
+private:
+    QLineEdit* m_zahlen[5] = {}; // sector x and y, size x and y, shield value
+    int m_schirmPuffer = 0;
 };
 
 } // namespace quasaron::ui

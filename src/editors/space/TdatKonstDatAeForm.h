@@ -20,6 +20,7 @@ private:
     void vorUebernehmen() override;
 
     QLineEdit* m_suche = nullptr;
+    QLineEdit* m_name = nullptr;
 };
 
 } // namespace quasaron::ui

@@ -29,10 +29,9 @@ public:
     QLabel* tarnschirmBeschriftung() const { return m_tarnschirmLabel; }
 
 protected:
-    std::int32_t spielerdatenNummer() const override;
     void nachLeeren() override;
-    void nachLaden(const std::vector<std::int32_t>& schluessel) override;
-    void nachUebernehmen(int satz, std::uint8_t* puffer, const Schluesselstand& s) override;
+    void nachLaden(const Schluesselstand& s) override;
+    void nachUebernehmen(int satz, std::uint8_t* bytes) override;
 
 private:
     void seitenOrdnen();
@@ -43,7 +42,7 @@ private:
     QComboBox* m_truppenart2 = nullptr;
     QLineEdit* m_truppen1 = nullptr;
     QLineEdit* m_truppen2 = nullptr;
-    QLineEdit* m_tarnschirm = nullptr;
+    QLineEdit* m_tarnschirm = nullptr;  // its caption follows its value
     QLabel* m_tarnschirmLabel = nullptr;
     QComboBox* m_spieler = nullptr;
 };

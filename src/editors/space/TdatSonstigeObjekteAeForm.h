@@ -5,6 +5,8 @@
 
 #include "editors/Satzeditor.h"
 
+class QComboBox;
+
 namespace quasaron::ui {
 
 class TdatSonstigeObjekteAeForm : public Satzeditor {
@@ -16,6 +18,9 @@ public:
 private:
     // Empties "Rohstoffart" and fills it with the items of the selected kind.
     void rohstoffartAufbauen();
+
+    QComboBox* m_objektart = nullptr;
+    QComboBox* m_rohstoffart = nullptr;
 };
 
 } // namespace quasaron::ui

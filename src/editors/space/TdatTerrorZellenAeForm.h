@@ -12,9 +12,6 @@ class TdatTerrorZellenAeForm : public Satzeditor {
 public:
     explicit TdatTerrorZellenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
 
-protected:
-    // The position of the selected owner item.
-    std::int32_t spielerdatenNummer() const override;
 };
 
 } // namespace quasaron::ui

@@ -1,34 +1,30 @@
 #include "editors/space/TdatTransmitterAeForm.h"
 
 #include "app/TsysMainForm.h"
+#include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
-namespace {
-
-enum { kTrans1, kTrans2, kTrans3, kTrans4, kTrans5 };
-
-std::vector<Feldbindung> Tabelle() {
-    const Feldort wert = QUASARON_FELD(TByteSatz, Wert);
-    return {
-        Feld("Sonne", kTrans1, wert).maximal(3),       Feld("TZ - Planet", kTrans3, wert).maximal(3),
-        Feld("Zielgalaxie", kTrans2, wert).maximal(3), Kasten("Empfangssperre", kTrans4, wert),
-        Kasten("Sendesperre", kTrans5, wert),
-    };
-}
-
-} // namespace
-
-// One save step per file in the order TRANS1.REC to TRANS5.REC; each opens, writes and
-// closes its file before the next, so the one slot of the one-byte files is never shared.
+// One buffer per file in the order TRANS1.REC to TRANS5.REC; each is opened, written and
+// closed before the next, so the one slot of the one-byte files is never shared.
 TdatTransmitterAeForm::TdatTransmitterAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(
-          haupt, eltern, QStringLiteral("Transmitterwerte"),
-          {Satzdatei::von<Datei::TRANS1>(Vorlesen::Nichts), Satzdatei::von<Datei::TRANS2>(Vorlesen::Nichts),
-           Satzdatei::von<Datei::TRANS3>(Vorlesen::Nichts), Satzdatei::von<Datei::TRANS4>(Vorlesen::Nichts),
-           Satzdatei::von<Datei::TRANS5>(Vorlesen::Nichts)}) {
-    schluesselHinzufuegen("Galaxie", [](const TSpieldaten& s) { return s.Galaxieanzahl.get(); });
-    felderAufbauen({{nullptr, ""}}, Tabelle());
+    : Satzeditor(haupt, eltern, QStringLiteral("Transmitterwerte")) {
+    const auto& t1 = TransmitterzahlDatei(Datei::TRANS1);
+    const auto& t2 = TransmitterzahlDatei(Datei::TRANS2);
+    const auto& t3 = TransmitterzahlDatei(Datei::TRANS3);
+    const auto& t4 = TransmittersperreDatei(Datei::TRANS4);
+    const auto& t5 = TransmittersperreDatei(Datei::TRANS5);
+    const Dateibeschreibung* dateien[] = {&t1, &t2, &t3, &t4, &t5};
+    for (const Dateibeschreibung* d : dateien)
+        puffer(*d, 0, Vorlesen::Nichts);
+    schluessel(t1.schluessel()[0]);
+    gruppen({{nullptr, ""}});
+    feld(t1.wert);
+    feld(t3.wert);
+    feld(t2.wert);
+    feld(t4.wert);
+    feld(t5.wert);
+    aufbauEnde();
     knoepfeAufbauen(nullptr, "Speichern", "Abbruch");
     speicherMeldung("Transmitterdaten", "Daten wurden erfolgreich geändert.");
 }
