@@ -1,8 +1,11 @@
 #include "store/Datei.h"
 #include "store/Zugriffsschicht.h"
+#include "support/Kindprozess.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -92,16 +95,61 @@ TEST_F(ZugriffTest, ReadBehindTheEndLeavesTheBufferUnchanged) {
     std::array<std::uint8_t, 28> satz{};
     satz.fill(0xAB);
     daten.schreiben(Datei::KOMET, Index{1000}, std::array<std::uint8_t, 28>{});
-    EXPECT_FALSE(daten.lesen(Datei::KOMET, Index{1001}, satz));
+    const auto dahinter = daten.lesen(Datei::KOMET, Index{1001}, satz);
+    ASSERT_TRUE(dahinter);
+    EXPECT_TRUE(dahinter.wert().dateiende);
+    EXPECT_EQ(dahinter.wert().bytes, 0u);
     for (auto b : satz) EXPECT_EQ(b, 0xAB);
-    EXPECT_TRUE(daten.lesen(Datei::KOMET, Index{1000}, satz));
+    const auto ganz = daten.lesen(Datei::KOMET, Index{1000}, satz);
+    ASSERT_TRUE(ganz);
+    EXPECT_TRUE(ganz.wert().ganz());
     EXPECT_EQ(satz[0], 0);
+}
+
+// A record the end of the file cuts: its bytes that exist, the rest of the buffer as it was.
+TEST_F(ZugriffTest, ARecordCutByTheEndGivesTheBytesThatExist) {
+    std::vector<std::uint8_t> datei(28 + 14);
+    for (std::size_t i = 0; i < datei.size(); ++i) datei[i] = static_cast<std::uint8_t>(i + 1);
+    DateiSchreiben(dir.datei("SONNE.REC"), datei);
+    zaehler.Sonnenanzahl = 5;
+    std::array<std::uint8_t, 28> satz{};
+    const auto e = daten.lesen(Datei::SONNE, Index{1, 2}, satz);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e.wert().dateiende);
+    EXPECT_EQ(e.wert().bytes, 14u);
+    for (std::size_t i = 0; i < 28; ++i) EXPECT_EQ(satz[i], i < 14 ? 29 + i : 0) << i;
+    EXPECT_EQ(DateiBytes(dir.datei("SONNE.REC")), datei);
+}
+
+// A file that may only be read serves reads; a write fails with the reason, before the
+// file is touched.
+TEST_F(ZugriffTest, AReadOnlyFileIsReadAndRefusesWrites) {
+    namespace fs = std::filesystem;
+    // Another user (the child runs as "nobody" when the tests run as root) reaches the folder.
+    fs::permissions(dir.pfad(), fs::perms::all);
+    const std::vector<std::uint8_t> inhalt(28, 0x33);
+    DateiSchreiben(dir.datei("KOMET.REC"), inhalt);
+    fs::permissions(dir.pfad() / "KOMET.REC", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int ergebnis = test::ImKindprozess(test::AlsAndererNutzer(), [&] {
+        std::array<std::uint8_t, 28> satz{};
+        const auto gelesen = daten.lesen(Datei::KOMET, Index{1}, satz);
+        if (!gelesen || !gelesen.wert().ganz() || satz[0] != 0x33) return 1;
+        satz.fill(1);
+        const auto e = daten.schreiben(Datei::KOMET, Index{1}, satz);
+        if (e || e.fehler().vorgang != EaFehler::Vorgang::Oeffnen) return 2;
+        if (daten.schreibbar(Datei::KOMET, Index{1})) return 3;
+        return 0;
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(DateiBytes(dir.datei("KOMET.REC")), inhalt);
 }
 
 TEST_F(ZugriffTest, ReadOfAMissingFileCreatesItEmptyAndFindsNothing) {
     std::array<std::uint8_t, 48> satz{};
     satz.fill(7);
-    EXPECT_FALSE(daten.lesen(Datei::TERROR, Index{1}, satz));
+    const auto e = daten.lesen(Datei::TERROR, Index{1}, satz);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e.wert().dateiende);
     EXPECT_EQ(satz[0], 7);
     EXPECT_TRUE(DateiExistiert(dir.datei("TERROR.REC")));
     EXPECT_TRUE(DateiBytes(dir.datei("TERROR.REC")).empty());
@@ -112,7 +160,7 @@ TEST_F(ZugriffTest, OpeningDoesNotTruncateAnExistingFile) {
     std::array<std::uint8_t, 28> satz{};
     ASSERT_TRUE(daten.oeffnen(Datei::SONNE));
     satz.fill(0x22);
-    ASSERT_TRUE(daten.zugriff(Datei::SONNE, kSchreiben, Index{1, 2}, satz));
+    ASSERT_TRUE(daten.schreiben(Datei::SONNE, Index{1, 2}, satz, Modus::Schreiben));
     ASSERT_TRUE(daten.schliessen(Datei::SONNE));
     const auto bytes = DateiBytes(dir.datei("SONNE.REC"));
     ASSERT_EQ(bytes.size(), 28u * 5u);
@@ -126,7 +174,7 @@ TEST_F(ZugriffTest, LoopWritesOutOfRecordOrderStillGiveACompleteFile) {
     for (int p = 1; p <= 2; ++p)
         for (int g = 1; g <= 1; ++g) {
             std::array<std::uint8_t, 4> satz{static_cast<std::uint8_t>(p), 0, 0, static_cast<std::uint8_t>(g)};
-            ASSERT_TRUE(daten.zugriff(Datei::GSCHIRM, kSchreiben, Index{p, g}, satz));
+            ASSERT_TRUE(daten.schreiben(Datei::GSCHIRM, Index{p, g}, satz, Modus::Schreiben));
         }
     ASSERT_TRUE(daten.schliessen(Datei::GSCHIRM));
     const auto bytes = DateiBytes(dir.datei("GSCHIRM.REC"));
@@ -137,12 +185,12 @@ TEST_F(ZugriffTest, ReadAndWriteAlternateWithinOneOpening) {
     ASSERT_TRUE(daten.oeffnen(Datei::KONTAKTE));
     std::array<std::uint8_t, 1111> a{}, b{};
     a.fill(1);
-    ASSERT_TRUE(daten.zugriff(Datei::KONTAKTE, kSchreiben, Index{1}, a));
-    ASSERT_TRUE(daten.zugriff(Datei::KONTAKTE, kLesen, Index{1}, b));
+    ASSERT_TRUE(daten.schreiben(Datei::KONTAKTE, Index{1}, a, Modus::Schreiben));
+    ASSERT_TRUE(daten.lesen(Datei::KONTAKTE, Index{1}, b, Modus::Lesen));
     EXPECT_EQ(a, b);
     a.fill(2);
-    ASSERT_TRUE(daten.zugriff(Datei::KONTAKTE, kSchreiben, Index{2}, a));
-    ASSERT_TRUE(daten.zugriff(Datei::KONTAKTE, kLesen, Index{2}, b));
+    ASSERT_TRUE(daten.schreiben(Datei::KONTAKTE, Index{2}, a, Modus::Schreiben));
+    ASSERT_TRUE(daten.lesen(Datei::KONTAKTE, Index{2}, b, Modus::Lesen));
     EXPECT_EQ(b[0], 2);
     ASSERT_TRUE(daten.schliessen(Datei::KONTAKTE));
     EXPECT_EQ(DateiBytes(dir.datei("KONTAKTE.REC")).size(), 2222u);
@@ -152,7 +200,7 @@ TEST_F(ZugriffTest, OneByteFilesShareOneSlot) {
     ASSERT_TRUE(daten.oeffnen(Datei::GGXAN));
     ASSERT_TRUE(daten.oeffnen(Datei::GGYAN)); // takes the slot over
     std::uint8_t wert = 9;
-    ASSERT_TRUE(daten.zugriff(Datei::GGXAN, kSchreiben, Index{1}, wert));
+    ASSERT_TRUE(daten.schreiben(Datei::GGXAN, Index{1}, wert, Modus::Schreiben));
     ASSERT_TRUE(daten.schliessen(Datei::GGYAN));
     EXPECT_EQ(DateiBytes(dir.datei("GGYAN.REC")), std::vector<std::uint8_t>{9});
     EXPECT_TRUE(DateiBytes(dir.datei("GGXAN.REC")).empty());
@@ -160,14 +208,14 @@ TEST_F(ZugriffTest, OneByteFilesShareOneSlot) {
 
 TEST_F(ZugriffTest, ReadOrWriteWithoutOpenFileFails) {
     std::array<std::uint8_t, 20> satz{};
-    EXPECT_FALSE(daten.zugriff(Datei::GALAXY, kLesen, Index{1}, satz));
-    EXPECT_FALSE(daten.zugriff(Datei::GALAXY, kSchreiben, Index{1}, satz));
+    EXPECT_FALSE(daten.lesen(Datei::GALAXY, Index{1}, satz, Modus::Lesen));
+    EXPECT_FALSE(daten.schreiben(Datei::GALAXY, Index{1}, satz, Modus::Schreiben));
     EXPECT_FALSE(DateiExistiert(dir.datei("GALAXY.REC")));
 }
 
 TEST_F(ZugriffTest, WrongBufferSizeIsRefused) {
     std::array<std::uint8_t, 27> kurz{};
-    EXPECT_FALSE(daten.zugriff(Datei::KOMET, kEinzelSchreiben, Index{1}, kurz));
+    EXPECT_FALSE(daten.zugriff(Datei::KOMET, Modus::EinzelSchreiben, Index{1}, kurz));
     EXPECT_FALSE(DateiExistiert(dir.datei("KOMET.REC")));
 }
 
@@ -176,11 +224,13 @@ TEST_F(ZugriffTest, MissingVersionDirectoryMakesEverythingFailQuietly) {
     std::array<std::uint8_t, 28> satz{};
     satz.fill(5);
     EXPECT_FALSE(daten.schreiben(Datei::KOMET, Index{1}, satz));
-    EXPECT_FALSE(daten.lesen(Datei::KOMET, Index{1}, satz));
+    const auto gelesen = daten.lesen(Datei::KOMET, Index{1}, satz);
+    ASSERT_FALSE(gelesen);
     EXPECT_EQ(satz[0], 5);
-    EXPECT_FALSE(daten.letzterFehler().text.empty());
+    EXPECT_FALSE(gelesen.fehler().text.empty());
+    EXPECT_NE(gelesen.fehler().datei.find("KOMET.REC"), std::string::npos);
     EXPECT_FALSE(daten.oeffnen(Datei::KOMET));
-    EXPECT_FALSE(daten.zugriff(Datei::KOMET, kLesen, Index{1}, satz));
+    EXPECT_FALSE(daten.lesen(Datei::KOMET, Index{1}, satz, Modus::Lesen));
     EXPECT_TRUE(daten.schliessen(Datei::KOMET));
 }
 
@@ -218,12 +268,6 @@ TEST_F(ZugriffTest, NegativeRecordNumbersFailWithoutWriting) {
     EXPECT_TRUE(DateiBytes(dir.datei("KOMET.REC")).empty());
 }
 
-TEST_F(ZugriffTest, ModesOutOfRangeAreRefused) {
-    std::array<std::uint8_t, 28> satz{};
-    EXPECT_FALSE(daten.zugriff(Datei::KOMET, 6, Index{1}, satz));
-    EXPECT_FALSE(daten.zugriff(Datei::KOMET, -1, Index{1}, satz));
-}
-
 class MinenTest : public ZugriffTest {
 protected:
     std::vector<std::uint8_t> datei() { return DateiBytes(dir.datei("WR_MINE3.REC")); }
@@ -233,7 +277,7 @@ TEST_F(MinenTest, ReadingAnUnknownMineGivesFourZeros) {
     TMinenSatz satz{};
     satz.x = 9;
     satz.menge = 9;
-    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 1, 2, 4, 0, satz));
+    ASSERT_TRUE(daten.mine(Modus::EinzelLesen, 3, 1, 2, 4, 0, satz));
     EXPECT_EQ(satz.x.get(), 0);
     EXPECT_EQ(satz.menge.get(), 0);
     EXPECT_TRUE(datei().empty());
@@ -241,10 +285,10 @@ TEST_F(MinenTest, ReadingAnUnknownMineGivesFourZeros) {
 
 TEST_F(MinenTest, WritingAppendsThenReplacesTheAmountInPlace) {
     TMinenSatz satz{};
-    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 10, 20, 4, 500, satz));
-    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 11, 20, 4, 7, satz));
+    ASSERT_TRUE(daten.mine(Modus::EinzelSchreiben, 3, 10, 20, 4, 500, satz));
+    ASSERT_TRUE(daten.mine(Modus::EinzelSchreiben, 3, 11, 20, 4, 7, satz));
     EXPECT_EQ(datei().size(), 32u);
-    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 10, 20, 4, 650, satz));
+    ASSERT_TRUE(daten.mine(Modus::EinzelSchreiben, 3, 10, 20, 4, 650, satz));
     const auto bytes = datei();
     ASSERT_EQ(bytes.size(), 32u) << "replacing keeps the length";
     // record 0: x=10, y=20, amount=650, player=4
@@ -254,9 +298,9 @@ TEST_F(MinenTest, WritingAppendsThenReplacesTheAmountInPlace) {
     EXPECT_EQ(bytes[12], 4);
 
     TMinenSatz gelesen{};
-    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 10, 20, 4, 0, gelesen));
+    ASSERT_TRUE(daten.mine(Modus::EinzelLesen, 3, 10, 20, 4, 0, gelesen));
     EXPECT_EQ(gelesen.menge.get(), 650);
-    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 10, 20, 5, 0, gelesen)); // another player
+    ASSERT_TRUE(daten.mine(Modus::EinzelLesen, 3, 10, 20, 5, 0, gelesen)); // another player
     EXPECT_EQ(gelesen.menge.get(), 0);
 }
 
@@ -267,14 +311,14 @@ TEST_F(MinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheEntryBoundary) {
     bytes[32] = 3, bytes[36] = 3, bytes[40] = 33, bytes[44] = 3;
     DateiSchreiben(dir.datei("WR_MINE3.REC"), bytes);
     TMinenSatz satz{};
-    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 2, 2, 2, 0, satz));
+    ASSERT_TRUE(daten.mine(Modus::EinzelLesen, 3, 2, 2, 2, 0, satz));
     EXPECT_EQ(satz.menge.get(), 22);
-    ASSERT_TRUE(daten.mine(kEinzelLesen, 3, 3, 3, 3, 0, satz)); // the torn tail is no entry
+    ASSERT_TRUE(daten.mine(Modus::EinzelLesen, 3, 3, 3, 3, 0, satz)); // the torn tail is no entry
     EXPECT_EQ(satz.menge.get(), 0);
-    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 2, 2, 2, 5, satz)); // in place: the tail stays
+    ASSERT_TRUE(daten.mine(Modus::EinzelSchreiben, 3, 2, 2, 2, 5, satz)); // in place: the tail stays
     bytes[24] = 5;
     EXPECT_EQ(datei(), bytes);
-    ASSERT_TRUE(daten.mine(kEinzelSchreiben, 3, 3, 3, 3, 7, satz)); // appended over the tail
+    ASSERT_TRUE(daten.mine(Modus::EinzelSchreiben, 3, 3, 3, 3, 7, satz)); // appended over the tail
     bytes.resize(48);
     bytes[40] = 7;
     bytes[44] = 3, bytes[45] = 0, bytes[46] = 0, bytes[47] = 0;
@@ -283,12 +327,12 @@ TEST_F(MinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheEntryBoundary) {
 
 TEST_F(MinenTest, LoopModesSearchWithinOneOpening) {
     TMinenSatz satz{};
-    ASSERT_TRUE(daten.mine(kOeffnen, 3, 0, 0, 0, 0, satz));
-    ASSERT_TRUE(daten.mine(kSchreiben, 3, 1, 1, 1, 11, satz));
-    ASSERT_TRUE(daten.mine(kSchreiben, 3, 2, 2, 2, 22, satz));
-    ASSERT_TRUE(daten.mine(kLesen, 3, 1, 1, 1, 0, satz));
+    ASSERT_TRUE(daten.mine(Modus::Oeffnen, 3, 0, 0, 0, 0, satz));
+    ASSERT_TRUE(daten.mine(Modus::Schreiben, 3, 1, 1, 1, 11, satz));
+    ASSERT_TRUE(daten.mine(Modus::Schreiben, 3, 2, 2, 2, 22, satz));
+    ASSERT_TRUE(daten.mine(Modus::Lesen, 3, 1, 1, 1, 0, satz));
     EXPECT_EQ(satz.menge.get(), 11);
-    ASSERT_TRUE(daten.mine(kSchliessen, 3, 0, 0, 0, 0, satz));
+    ASSERT_TRUE(daten.mine(Modus::Schliessen, 3, 0, 0, 0, 0, satz));
     EXPECT_EQ(datei().size(), 32u);
 }
 
