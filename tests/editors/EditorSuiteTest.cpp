@@ -1,9 +1,7 @@
 #include "Editorfaelle.h"
 
 #include "editors/Satzeditor.h"
-#include "store/LittleEndian.h"
 #include "store/Windows1252.h"
-#include "store/Zahlen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,11 +88,11 @@ protected:
         switch (z.typ) {
         case Feldtyp::Bit:
         case Feldtyp::Kasten:
-            return form.kontrollkasten(label, z.n);
+            return Datenfeld<QCheckBox>(&form, label, z.n);
         case Feldtyp::Liste:
-            return form.liste(label, z.n);
+            return Datenfeld<QComboBox>(&form, label, z.n);
         default:
-            return form.textfeld(label, z.n);
+            return Datenfeld<QLineEdit>(&form, label, z.n);
         }
     }
 
@@ -115,8 +113,7 @@ TEST_P(EditorSuite, SaveWithoutChangeLeavesEveryFileByteForByte) {
     ASSERT_NE(form, nullptr);
     for (const QStringList& schluessel : GetParam().imBereich) {
         SchluesselSetzen(*form, schluessel);
-        std::vector<std::int32_t> werte;
-        EXPECT_TRUE(form->schluesselLesen(werte)) << schluessel.join(",").toStdString();
+        EXPECT_TRUE(form->stand().pflichtImBereich) << schluessel.join(",").toStdString();
         EXPECT_TRUE(form->speichern()) << schluessel.join(",").toStdString();
     }
     EXPECT_EQ(dateien(), vorher);
@@ -134,8 +131,7 @@ TEST_P(EditorSuite, KeysOutOfRangeSaveNothing) {
     ASSERT_NE(form, nullptr);
     for (const QStringList& schluessel : GetParam().ausserBereich) {
         SchluesselSetzen(*form, schluessel);
-        std::vector<std::int32_t> werte;
-        EXPECT_FALSE(form->schluesselLesen(werte)) << schluessel.join(",").toStdString();
+        EXPECT_FALSE(form->stand().pflichtImBereich) << schluessel.join(",").toStdString();
         for (QLineEdit* f : form->findChildren<QLineEdit*>()) {
             bool istSchluessel = false;
             for (int i = 0; i < form->schluesselAnzahl(); ++i)
@@ -174,27 +170,30 @@ TEST_P(EditorSuite, FieldTableOfTheDataModel) {
     const auto vorher = dateien();
     ui::Satzeditor* form = oeffnen();
     ASSERT_NE(form, nullptr);
+    // The controls as the user finds them, by their captions before a load changes any.
+    std::vector<QWidget*> elemente;
+    for (const Feldzeile& z : f.felder) {
+        elemente.push_back(steuerelement(*form, z));
+        ASSERT_NE(elemente.back(), nullptr) << z.label << " " << z.n;
+    }
     SchluesselSetzen(*form, f.feldSchluessel);
 
     auto zahl = [&](const std::map<std::string, Bytes>& d, const Feldzeile& z) {
         const Bytes& b = d.at(z.datei);
-        return ZahlHolen(b.data() + z.satz * satzgroesse(z.datei) + z.offset, z.breite, z.vorzeichen);
+        return TestZahl(b.data() + z.satz * satzgroesse(z.datei) + z.offset, z.breite, z.vorzeichen);
     };
-    for (const Feldzeile& z : f.felder) {
-        QWidget* w = steuerelement(*form, z);
-        ASSERT_NE(w, nullptr) << z.label << " " << z.n;
+    for (std::size_t i = 0; i < f.felder.size(); ++i) {
+        const Feldzeile& z = f.felder[i];
+        QWidget* w = elemente[i];
         const Bytes& b = vorher.at(z.datei);
         const std::uint8_t* p = b.data() + z.satz * satzgroesse(z.datei) + z.offset;
         switch (z.typ) {
         case Feldtyp::Zahl:
-            EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), ZahlText(zahl(vorher, z))) << z.label;
+            EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), std::to_string(zahl(vorher, z))) << z.label;
             break;
-        case Feldtyp::Real: {
-            Float64LE r;
-            std::memcpy(&r, p, 8);
-            EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), RealText(r.get())) << z.label;
+        case Feldtyp::Real:
+            EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), TestRealText(TestReal(p))) << z.label;
             break;
-        }
         case Feldtyp::Text: {
             const std::size_t n = std::min<std::size_t>(p[0], static_cast<std::size_t>(z.breite));
             EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(),
@@ -223,7 +222,7 @@ TEST_P(EditorSuite, FieldTableOfTheDataModel) {
     std::vector<std::int64_t> gesetzt;
     for (std::size_t i = 0; i < f.felder.size(); ++i) {
         const Feldzeile& z = f.felder[i];
-        QWidget* w = steuerelement(*form, z);
+        QWidget* w = elemente[i];
         const auto k = static_cast<std::int64_t>(i);
         switch (z.typ) {
         case Feldtyp::Zahl: {
@@ -274,9 +273,7 @@ TEST_P(EditorSuite, FieldTableOfTheDataModel) {
             break;
         }
         case Feldtyp::Real: {
-            Float64LE r;
-            std::memcpy(&r, p, 8);
-            EXPECT_DOUBLE_EQ(r.get(), static_cast<double>(gesetzt[i]) + 0.25) << z.label;
+            EXPECT_DOUBLE_EQ(TestReal(p), static_cast<double>(gesetzt[i]) + 0.25) << z.label;
             bereiche[{z.datei, z.satz}].push_back({z.offset, 8});
             break;
         }

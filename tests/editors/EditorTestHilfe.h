@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace quasaron::test {
@@ -48,6 +51,16 @@ template <typename S> S SatzAus(const Bytes& datei, std::size_t nr) {
 // Every byte outside record nr is equal; inside it only the bits the ranges allow differ.
 void NurBereicheGeaendert(const Bytes& vorher, const Bytes& nachher, std::size_t satzgroesse, std::size_t nr,
                           const std::vector<Bereich>& bereiche);
+
+// The control of the n-th field with this caption, found as a user finds it: the check
+// box that carries the caption, or the control that the label of that text names.
+QLineEdit* Textfeld(const QWidget* form, const QString& beschriftung, int n = 0);
+QComboBox* Liste(const QWidget* form, const QString& beschriftung, int n = 0);
+QCheckBox* Kasten(const QWidget* form, const QString& beschriftung, int n = 0);
+// The same among the data fields of an editor, outside its key group (where a search
+// field may carry a data field's caption): a QLineEdit, QComboBox or QCheckBox.
+template <typename W> W* Datenfeld(const QWidget* editor, const QString& beschriftung, int n = 0);
+QPushButton* Knopf(const QWidget* form, const QString& text);
 
 // Opens a form through its menu entry ("Daten" menus enabled first); the newest window.
 QWidget* MenueOeffnen(Fensterumgebung& umgebung, const QStringList& pfad);

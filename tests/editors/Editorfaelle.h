@@ -11,6 +11,7 @@
 // nothing else changes).
 
 #include "EditorTestHilfe.h"
+#include "Feldzeile.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,25 +26,6 @@ class Satzeditor;
 }
 
 namespace quasaron::test {
-
-enum class Feldtyp { Zahl, Real, Text, Bit, Kasten, Liste };
-
-// One control of the data model: caption (n-th of equal captions), file and record
-// number in the fixture, offset, width (bytes; characters N of a short string), sign.
-struct Feldzeile {
-    const char* label;
-    int n = 0;
-    std::string datei;
-    std::size_t satz = 0;
-    std::size_t offset = 0;
-    int breite = 1;
-    bool vorzeichen = false;
-    Feldtyp typ = Feldtyp::Zahl;
-    int bit = 0;     // Bit: bit number from 1
-    int versatz = 0; // Liste: code of the first item
-    int ein = 1;     // Kasten: code stored when ticked
-    int aus = 0;     // Kasten: code stored when not ticked
-};
 
 struct Falldatei {
     std::string name;

@@ -18,95 +18,84 @@ namespace quasaron::test {
 
 namespace {
 
-std::size_t Anfang(const Modellfeld& f) {
-    return static_cast<std::size_t>(f.satz) * f.satzgroesse + f.offset;
+std::size_t Anfang(const Feldzeile& f) {
+    return f.satz * f.satzgroesse + f.offset;
 }
 
-// Little-endian integer of the row's width and sign.
-std::int64_t Zahl(const std::vector<std::uint8_t>& d, const Modellfeld& f) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < f.breite; ++i)
-        v |= static_cast<std::uint64_t>(d.at(Anfang(f) + static_cast<std::size_t>(i))) << (8 * i);
-    if (f.vorzeichen && f.breite < 8 && ((v >> (8 * f.breite - 1)) & 1u)) v |= ~0ull << (8 * f.breite);
-    return static_cast<std::int64_t>(v);
+std::int64_t Zahl(const std::vector<std::uint8_t>& d, const Feldzeile& f) {
+    return TestZahl(d.data() + Anfang(f), f.breite, f.vorzeichen);
 }
 
-void ZahlSetzen(std::vector<std::uint8_t>& d, const Modellfeld& f, std::int64_t wert) {
-    for (int i = 0; i < f.breite; ++i)
-        d.at(Anfang(f) + static_cast<std::size_t>(i)) =
-            static_cast<std::uint8_t>(static_cast<std::uint64_t>(wert) >> (8 * i));
+void ZahlSetzen(std::vector<std::uint8_t>& d, const Feldzeile& f, std::int64_t wert) {
+    TestZahlSetzen(d.data() + Anfang(f), f.breite, wert);
 }
 
-std::string Text(const std::vector<std::uint8_t>& d, const Modellfeld& f) {
-    const std::size_t n = static_cast<std::size_t>(f.breite - 1);
-    const std::size_t laenge = std::min<std::size_t>(d.at(Anfang(f)), n);
+std::string Text(const std::vector<std::uint8_t>& d, const Feldzeile& f) {
+    const std::size_t laenge = std::min<std::size_t>(d.at(Anfang(f)), static_cast<std::size_t>(f.breite));
     return std::string(reinterpret_cast<const char*>(d.data() + Anfang(f) + 1), laenge);
 }
 
-void TextSetzen(std::vector<std::uint8_t>& d, const Modellfeld& f, const std::string& text) {
+void TextSetzen(std::vector<std::uint8_t>& d, const Feldzeile& f, const std::string& text) {
     d.at(Anfang(f)) = static_cast<std::uint8_t>(text.size());
     std::copy(text.begin(), text.end(), d.begin() + static_cast<std::ptrdiff_t>(Anfang(f) + 1));
 }
 
-bool Gesetzt(const std::vector<std::uint8_t>& d, const Modellfeld& f) {
-    return f.art == Modellart::Bit ? (d.at(Anfang(f)) & 1u) != 0 : d.at(Anfang(f)) != 0;
+std::uint8_t Bitmaske(const Feldzeile& f) {
+    return static_cast<std::uint8_t>(1u << ((f.bit - 1) % 8));
+}
+
+std::size_t Bitbyte(const Feldzeile& f) {
+    return Anfang(f) + static_cast<std::size_t>(f.bit - 1) / 8;
+}
+
+bool Gesetzt(const std::vector<std::uint8_t>& d, const Feldzeile& f) {
+    return f.typ == Feldtyp::Bit ? (d.at(Bitbyte(f)) & Bitmaske(f)) != 0 : Zahl(d, f) != f.aus;
 }
 
 } // namespace
 
-QWidget* ModellSteuerelement(QWidget* form, const Modellfeld& f) {
+QWidget* ModellSteuerelement(QWidget* form, const Feldzeile& f) {
     const QString label = QString::fromUtf8(f.label);
-    int n = f.n;
-    // A record editor: its control by the caption of its table row.
-    if (auto* editor = qobject_cast<ui::Satzeditor*>(form)) {
-        switch (f.art) {
-        case Modellart::Schalter:
-        case Modellart::Bit:
-            return editor->kontrollkasten(label, n);
-        case Modellart::Auswahl:
-            return editor->liste(label, n);
-        default:
-            return editor->textfeld(label, n);
-        }
+    switch (f.typ) {
+    case Feldtyp::Kasten:
+    case Feldtyp::Bit:
+        return Kasten(form, label, f.n);
+    case Feldtyp::Liste:
+        return Liste(form, label, f.n);
+    default:
+        return Textfeld(form, label, f.n);
     }
-    if (f.art == Modellart::Schalter || f.art == Modellart::Bit) {
-        for (QCheckBox* k : form->findChildren<QCheckBox*>())
-            if (k->text() == label && n-- == 0) return k;
-        return nullptr;
-    }
-    for (QLabel* l : form->findChildren<QLabel*>())
-        if (l->text() == label && l->buddy() && n-- == 0) return l->buddy();
-    return nullptr;
 }
 
-Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Modellfeld>& modell,
+Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Feldzeile>& modell,
                         const std::map<std::string, std::size_t>& satzanzahl) {
     Dateibytes dateien;
     int saat = 0;
-    for (const Modellfeld& f : modell)
+    for (const Feldzeile& f : modell)
         if (!dateien.count(f.datei))
             dateien[f.datei] = MusterDatei(f.satzgroesse, satzanzahl.at(f.datei), saat++);
     int schalter = 0;
     for (std::size_t k = 0; k < modell.size(); ++k) {
-        const Modellfeld& f = modell[k];
+        const Feldzeile& f = modell[k];
         std::vector<std::uint8_t>& d = dateien[f.datei];
-        switch (f.art) {
-        case Modellart::Text:
+        switch (f.typ) {
+        case Feldtyp::Text:
             TextSetzen(d, f, "Text " + std::to_string(k + 1));
             break;
-        case Modellart::Schalter:
-            d.at(Anfang(f)) = schalter++ % 2 == 0 ? 0 : 1;
+        case Feldtyp::Kasten:
+            ZahlSetzen(d, f, schalter++ % 2 == 0 ? f.aus : f.ein);
             break;
-        case Modellart::Bit:
+        case Feldtyp::Bit:
             if (schalter++ % 2 == 0)
-                d.at(Anfang(f)) &= 0xFE;
+                d.at(Bitbyte(f)) &= static_cast<std::uint8_t>(~Bitmaske(f));
             else
-                d.at(Anfang(f)) |= 0x01;
+                d.at(Bitbyte(f)) |= Bitmaske(f);
             break;
-        case Modellart::Auswahl:
-            d.at(Anfang(f)) = 2;
+        case Feldtyp::Liste:
+            ZahlSetzen(d, f, 2 + f.versatz);
             break;
-        case Modellart::Zahl:
+        case Feldtyp::Zahl:
+        case Feldtyp::Real:
             break;
         }
     }
@@ -115,82 +104,50 @@ Dateibytes ModellFixtur(const std::string& verzeichnis, const std::vector<Modell
     return dateien;
 }
 
-std::vector<Feldzeile> AlsFeldzeilen(const std::vector<Modellfeld>& modell) {
-    std::vector<Feldzeile> zeilen;
-    for (const Modellfeld& f : modell) {
-        Feldzeile z;
-        z.label = f.label;
-        z.n = f.n;
-        z.datei = f.datei;
-        z.satz = static_cast<std::size_t>(f.satz);
-        z.offset = f.offset;
-        z.breite = f.breite;
-        z.vorzeichen = f.vorzeichen;
-        switch (f.art) {
-        case Modellart::Zahl:
-            z.typ = Feldtyp::Zahl;
-            break;
-        case Modellart::Text:
-            z.typ = Feldtyp::Text;
-            z.breite = f.breite - 1; // characters behind the length byte
-            break;
-        case Modellart::Schalter:
-            z.typ = Feldtyp::Kasten;
-            break;
-        case Modellart::Bit:
-            z.typ = Feldtyp::Bit;
-            z.bit = 1;
-            break;
-        case Modellart::Auswahl:
-            z.typ = Feldtyp::Liste;
-            break;
-        }
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
-
-Dateibytes ModellDateien(const std::string& verzeichnis, const std::vector<Modellfeld>& modell) {
+Dateibytes ModellDateien(const std::string& verzeichnis, const std::vector<Feldzeile>& modell) {
     Dateibytes dateien;
-    for (const Modellfeld& f : modell)
+    for (const Feldzeile& f : modell)
         dateien[f.datei] = DateiBytes(verzeichnis + f.datei);
     return dateien;
 }
 
-void ModellAnzeigePruefen(QWidget* form, const std::vector<Modellfeld>& modell,
+void ModellAnzeigePruefen(QWidget* form, const std::vector<Feldzeile>& modell,
                           const std::string& verzeichnis) {
     const Dateibytes dateien = ModellDateien(verzeichnis, modell);
-    for (const Modellfeld& f : modell) {
+    for (const Feldzeile& f : modell) {
         QWidget* w = ModellSteuerelement(form, f);
         ASSERT_NE(w, nullptr) << f.label << " " << f.n;
         const std::vector<std::uint8_t>& d = dateien.at(f.datei);
-        switch (f.art) {
-        case Modellart::Zahl:
+        switch (f.typ) {
+        case Feldtyp::Real:
+            ADD_FAILURE() << "no real numbers in the models";
+            break;
+        case Feldtyp::Zahl:
             EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), QString::number(Zahl(d, f)))
                 << f.label << " " << f.n;
             break;
-        case Modellart::Text:
+        case Feldtyp::Text:
             EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text().toStdString(), Text(d, f)) << f.label;
             break;
-        case Modellart::Schalter:
-        case Modellart::Bit:
+        case Feldtyp::Kasten:
+        case Feldtyp::Bit:
             EXPECT_EQ(qobject_cast<QCheckBox*>(w)->isChecked(), Gesetzt(d, f)) << f.label;
             break;
-        case Modellart::Auswahl: {
-            const int code = d.at(Anfang(f));
+        case Feldtyp::Liste: {
+            const auto code = Zahl(d, f) - f.versatz;
             auto* liste = qobject_cast<QComboBox*>(w);
-            EXPECT_EQ(liste->currentIndex(), code < liste->count() ? code : -1) << f.label;
+            EXPECT_EQ(liste->currentIndex(), code >= 0 && code < liste->count() ? code : -1) << f.label;
             break;
         }
         }
     }
 }
 
-Dateibytes ModellWerteEingeben(QWidget* form, const std::vector<Modellfeld>& modell,
+Dateibytes ModellWerteEingeben(QWidget* form, const std::vector<Feldzeile>& modell,
                                const Dateibytes& vorher) {
     Dateibytes erwartet = vorher;
     for (std::size_t k = 0; k < modell.size(); ++k) {
-        const Modellfeld& f = modell[k];
+        const Feldzeile& f = modell[k];
         QWidget* w = ModellSteuerelement(form, f);
         EXPECT_NE(w, nullptr) << f.label << " " << f.n;
         if (!w) continue;
@@ -200,38 +157,41 @@ Dateibytes ModellWerteEingeben(QWidget* form, const std::vector<Modellfeld>& mod
                             static_cast<std::ptrdiff_t>(static_cast<std::size_t>(f.satz) * f.satzgroesse),
                         f.satzgroesse, std::uint8_t{0});
         const int i = static_cast<int>(k);
-        switch (f.art) {
-        case Modellart::Zahl: {
+        switch (f.typ) {
+        case Feldtyp::Real:
+            ADD_FAILURE() << "no real numbers in the models";
+            break;
+        case Feldtyp::Zahl: {
             std::int64_t wert = f.breite == 1 ? 11 + 19 * i : -(1000003 + 7919 * i);
             if (f.breite == 1 && wert == Zahl(d, f)) ++wert;
             qobject_cast<QLineEdit*>(w)->setText(QString::number(wert));
             ZahlSetzen(d, f, wert);
             break;
         }
-        case Modellart::Text: {
+        case Feldtyp::Text: {
             const std::string text = "Neu " + std::to_string(k + 1);
             qobject_cast<QLineEdit*>(w)->setText(QString::fromStdString(text));
             TextSetzen(d, f, text);
             break;
         }
-        case Modellart::Schalter:
-        case Modellart::Bit: {
+        case Feldtyp::Kasten:
+        case Feldtyp::Bit: {
             auto* kasten = qobject_cast<QCheckBox*>(w);
             kasten->click(); // the opposite of what was shown
             const bool an = kasten->isChecked();
-            if (f.art == Modellart::Bit)
-                d.at(Anfang(f)) =
-                    static_cast<std::uint8_t>(an ? d.at(Anfang(f)) | 1u : d.at(Anfang(f)) & 0xFEu);
+            if (f.typ == Feldtyp::Bit)
+                d.at(Bitbyte(f)) = static_cast<std::uint8_t>(an ? d.at(Bitbyte(f)) | Bitmaske(f)
+                                                               : d.at(Bitbyte(f)) & ~Bitmaske(f));
             else
-                d.at(Anfang(f)) = an ? 1 : 0;
+                ZahlSetzen(d, f, an ? f.ein : f.aus);
             break;
         }
-        case Modellart::Auswahl: {
+        case Feldtyp::Liste: {
             auto* liste = qobject_cast<QComboBox*>(w);
             const int position = liste->currentIndex() == 3 ? 1 : 3;
             EXPECT_GT(liste->count(), position) << f.label;
             liste->setCurrentIndex(position);
-            d.at(Anfang(f)) = static_cast<std::uint8_t>(position);
+            ZahlSetzen(d, f, position + f.versatz);
             break;
         }
         }

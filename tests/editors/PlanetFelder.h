@@ -1,9 +1,10 @@
 #pragma once
 // The fields of PLANET1.REC and PLANET2.REC as the planet editor shows them, copied
-// from the record format (label, record, offset, width, sign), and stored records of
+// from the record format (caption, file, offset, width, sign), and stored records of
 // distinct non-zero bytes whose shown fields hold values the editor shows back as
 // stored.
 
+#include "Feldzeile.h"
 #include "store/Rohstoffnamen.h"
 #include "store/TPlanetSatz.h"
 
@@ -15,118 +16,116 @@
 
 namespace quasaron::test {
 
-enum { kPlanet1 = 0, kPlanet2 = 1 };
+inline constexpr const char* kPlanet1Datei = "PLANET1.REC";
+inline constexpr const char* kPlanet2Datei = "PLANET2.REC";
 
-// A text field holding an integer (or, breite 0, the short string "Name").
-struct PlanetZahlfeld {
-    std::string label;
-    int n; // n-th text field of that label (raw-material names appear on two pages)
-    int satz;
-    std::size_t offset;
-    int breite;
-    bool vorzeichen;
-};
+// The two troop-count fields beside the troop-kind lists (first and second kind) have
+// an empty label.
+inline constexpr const char* kTruppen = "";
 
-// A check box: a boolean byte (bit 0) or bit b of a flag byte.
-struct PlanetKasten {
-    const char* label;
-    int satz;
-    std::size_t offset;
-    int bit;
-};
+namespace planetfelder {
+inline Feldzeile Zahl(const char* label, int n, const char* datei, std::size_t offset, int breite, bool vorzeichen) {
+    return {label, n, datei, 0, offset, breite, vorzeichen};
+}
+} // namespace planetfelder
 
-// A drop-down list storing a code.
-struct PlanetListe {
-    const char* label;
-    int satz;
-    std::size_t offset;
-    int breite;
-};
-
-// Label of the two troop-count fields beside the troop-kind lists (first and second kind).
-inline constexpr const char* kTruppen = "Anzahl";
-
-inline std::vector<PlanetZahlfeld> PlanetZahlfelder() {
-    std::vector<PlanetZahlfeld> t = {
-        {"x-Koordinate", 0, kPlanet1, 0, 1, false},
-        {"y-Koordinate", 0, kPlanet1, 4, 1, false},
-        {"ABW-Schirm", 0, kPlanet1, 8, 4, true},
-        {"Tarnschirm", 0, kPlanet1, 12, 1, false},
-        {"KWV-Schirm", 0, kPlanet1, 13, 1, false},
-        {"STZ-Schirm", 0, kPlanet1, 14, 1, false},
-        {"Volksmenge", 0, kPlanet1, 16, 4, true},
-        {kTruppen, 0, kPlanet1, 20, 4, true},
-        {"Ausbildung", 0, kPlanet1, 24, 1, true},
-        {kTruppen, 1, kPlanet1, 28, 4, true},
-        {"GT's", 0, kPlanet1, 32, 4, true},
-        {"Durchmesser", 0, kPlanet1, 36, 2, false},
-        {"Kontinente", 0, kPlanet1, 38, 1, false},
-        {"Monde", 0, kPlanet1, 39, 1, false},
-        {"Scanner", 0, kPlanet1, 102, 1, false},
-        {"Name", 0, kPlanet1, 164, 0, false},
-        {"Kuppelmenge", 0, kPlanet1, 185, 1, false},
-        {"Minenring", 0, kPlanet1, 192, 4, true},
-        {"Volksmoral", 0, kPlanet1, 196, 1, true},
-        {"Industrie", 0, kPlanet1, 200, 4, true},
-        {"IT's", 0, kPlanet1, 212, 4, true},
-        {"Atmo. (neu) Dauer", 0, kPlanet1, 220, 1, false},
-        {"Ortungssystem", 0, kPlanet2, 16, 4, true},
-        {"Ziel x-Pos.", 0, kPlanet2, 28, 1, false},
-        {"Ziel y-Pos.", 0, kPlanet2, 29, 1, false},
-        {"Bunker", 0, kPlanet2, 34, 1, false},
-        {"OR", 0, kPlanet2, 36, 4, true},
-        {"PA", 0, kPlanet2, 40, 2, true},
+// The text fields: integers, and the short string "Name".
+inline std::vector<Feldzeile> PlanetZahlfelder() {
+    using planetfelder::Zahl;
+    std::vector<Feldzeile> t = {
+        Zahl("x-Koordinate", 0, kPlanet1Datei, 0, 1, false),
+        Zahl("y-Koordinate", 0, kPlanet1Datei, 4, 1, false),
+        Zahl("ABW-Schirm", 0, kPlanet1Datei, 8, 4, true),
+        Zahl("Tarnschirm", 0, kPlanet1Datei, 12, 1, false),
+        Zahl("KWV-Schirm", 0, kPlanet1Datei, 13, 1, false),
+        Zahl("STZ-Schirm", 0, kPlanet1Datei, 14, 1, false),
+        Zahl("Volksmenge", 0, kPlanet1Datei, 16, 4, true),
+        Zahl(kTruppen, 0, kPlanet1Datei, 20, 4, true),
+        Zahl("Ausbildung", 0, kPlanet1Datei, 24, 1, true),
+        Zahl(kTruppen, 1, kPlanet1Datei, 28, 4, true),
+        Zahl("GT's", 0, kPlanet1Datei, 32, 4, true),
+        Zahl("Durchmesser", 0, kPlanet1Datei, 36, 2, false),
+        Zahl("Kontinente", 0, kPlanet1Datei, 38, 1, false),
+        Zahl("Monde", 0, kPlanet1Datei, 39, 1, false),
+        Zahl("Scanner", 0, kPlanet1Datei, 102, 1, false),
+        {"Name", 0, kPlanet1Datei, 0, 164, 20, false, Feldtyp::Text},
+        Zahl("Kuppelmenge", 0, kPlanet1Datei, 185, 1, false),
+        Zahl("Minenring", 0, kPlanet1Datei, 192, 4, true),
+        Zahl("Volksmoral", 0, kPlanet1Datei, 196, 1, true),
+        Zahl("Industrie", 0, kPlanet1Datei, 200, 4, true),
+        Zahl("IT's", 0, kPlanet1Datei, 212, 4, true),
+        Zahl("Atmo. (neu) Dauer", 0, kPlanet1Datei, 220, 1, false),
+        Zahl("Ortungssystem", 0, kPlanet2Datei, 16, 4, true),
+        Zahl("Ziel x-Pos.", 0, kPlanet2Datei, 28, 1, false),
+        Zahl("Ziel y-Pos.", 0, kPlanet2Datei, 29, 1, false),
+        Zahl("Bunker", 0, kPlanet2Datei, 34, 1, false),
+        Zahl("OR", 0, kPlanet2Datei, 36, 4, true),
+        Zahl("PA", 0, kPlanet2Datei, 40, 2, true),
     };
     // Page "Werftrohstoffe" (first), raw materials 1 to 25; page "Rohstoffe", 1 to 15.
     for (std::size_t m = 1; m <= 25; ++m)
-        t.push_back({Rohstoffnamen[m], 0, kPlanet1, 104 + 2 * (m - 1), 2, false});
+        t.push_back(Zahl(Rohstoffnamen[m], 0, kPlanet1Datei, 104 + 2 * (m - 1), 2, false));
     for (std::size_t m = 1; m <= 15; ++m)
-        t.push_back({Rohstoffnamen[m], 1, kPlanet1, 42 + 2 * (m - 1), 2, false});
+        t.push_back(Zahl(Rohstoffnamen[m], 1, kPlanet1Datei, 42 + 2 * (m - 1), 2, false));
     return t;
 }
 
-inline std::vector<PlanetKasten> PlanetKaesten() {
-    return {
-        {"FK", kPlanet1, 41, 0},
-        {"Werft", kPlanet1, 103, 0},
-        {"RH", kPlanet1, 187, 0},
-        {"OS", kPlanet1, 188, 0},
-        {"MB", kPlanet1, 189, 0},
-        {"RB", kPlanet1, 190, 0},
-        {"Sprungtor aktiv?", kPlanet2, 30, 0},
-        {"ÜP", kPlanet2, 0, 1},
-        {"CL", kPlanet2, 0, 2},
-        {"EF1", kPlanet2, 0, 3},
-        {"APZ", kPlanet2, 0, 4},
-        {"AK", kPlanet2, 0, 5},
-        {"RL", kPlanet2, 0, 7},
-        {"ACF", kPlanet2, 1, 1},
-        {"AWF", kPlanet2, 1, 3},
-        {"WS", kPlanet2, 1, 5},
-        {"TIG", kPlanet2, 1, 6},
-        {"WFZ", kPlanet2, 1, 7},
-        {"POS vorhanden?", kPlanet2, 1, 8},
-        {"GEN", kPlanet2, 2, 1},
-        {"OdP", kPlanet2, 2, 2},
-        {"MCU", kPlanet2, 2, 3},
-        {"ARP", kPlanet2, 2, 4},
-        {"RPZ", kPlanet2, 2, 5},
-        {"Sprungtor vorhanden?", kPlanet2, 2, 6},
-        {"OVZ", kPlanet2, 2, 7},
-        {"BVK", kPlanet2, 2, 8},
-        {"FKV", kPlanet2, 3, 1},
-        {"TA", kPlanet2, 3, 2},
-        {"TB", kPlanet2, 3, 3},
-        {"VX", kPlanet2, 3, 4},
-        {"HX", kPlanet2, 3, 5},
+// The check boxes: a boolean byte (Kasten) or bit b of a flag byte (Bit).
+inline std::vector<Feldzeile> PlanetKaesten() {
+    struct K {
+        const char* label;
+        const char* datei;
+        std::size_t offset;
+        int bit; // 0: a boolean byte
     };
+    const K kaesten[] = {
+        {"FK", kPlanet1Datei, 41, 0},
+        {"Werft", kPlanet1Datei, 103, 0},
+        {"RH", kPlanet1Datei, 187, 0},
+        {"OS", kPlanet1Datei, 188, 0},
+        {"MB", kPlanet1Datei, 189, 0},
+        {"RB", kPlanet1Datei, 190, 0},
+        {"Sprungtor aktiv?", kPlanet2Datei, 30, 0},
+        {"ÜP", kPlanet2Datei, 0, 1},
+        {"CL", kPlanet2Datei, 0, 2},
+        {"EF1", kPlanet2Datei, 0, 3},
+        {"APZ", kPlanet2Datei, 0, 4},
+        {"AK", kPlanet2Datei, 0, 5},
+        {"RL", kPlanet2Datei, 0, 7},
+        {"ACF", kPlanet2Datei, 1, 1},
+        {"AWF", kPlanet2Datei, 1, 3},
+        {"WS", kPlanet2Datei, 1, 5},
+        {"TIG", kPlanet2Datei, 1, 6},
+        {"WFZ", kPlanet2Datei, 1, 7},
+        {"POS vorhanden?", kPlanet2Datei, 1, 8},
+        {"GEN", kPlanet2Datei, 2, 1},
+        {"OdP", kPlanet2Datei, 2, 2},
+        {"MCU", kPlanet2Datei, 2, 3},
+        {"ARP", kPlanet2Datei, 2, 4},
+        {"RPZ", kPlanet2Datei, 2, 5},
+        {"Sprungtor vorhanden?", kPlanet2Datei, 2, 6},
+        {"OVZ", kPlanet2Datei, 2, 7},
+        {"BVK", kPlanet2Datei, 2, 8},
+        {"FKV", kPlanet2Datei, 3, 1},
+        {"TA", kPlanet2Datei, 3, 2},
+        {"TB", kPlanet2Datei, 3, 3},
+        {"VX", kPlanet2Datei, 3, 4},
+        {"HX", kPlanet2Datei, 3, 5},
+    };
+    std::vector<Feldzeile> t;
+    for (const K& k : kaesten)
+        t.push_back({k.label, 0, k.datei, 0, k.offset, 1, false, k.bit ? Feldtyp::Bit : Feldtyp::Kasten, k.bit});
+    return t;
 }
 
-inline std::vector<PlanetListe> PlanetListen() {
+// The drop-down lists storing a code.
+inline std::vector<Feldzeile> PlanetListen() {
     return {
-        {"Spieler", kPlanet1, 15, 1},      {"Atmosphäre", kPlanet1, 40, 1},
-        {"Kuppelatmo.", kPlanet1, 186, 1}, {"Volksproduktion", kPlanet1, 208, 4},
-        {"Atmo. (neu)", kPlanet1, 221, 1},
+        {"Spieler", 0, kPlanet1Datei, 0, 15, 1, false, Feldtyp::Liste},
+        {"Atmosphäre", 0, kPlanet1Datei, 0, 40, 1, false, Feldtyp::Liste},
+        {"Kuppelatmo.", 0, kPlanet1Datei, 0, 186, 1, false, Feldtyp::Liste},
+        {"Volksproduktion", 0, kPlanet1Datei, 0, 208, 4, true, Feldtyp::Liste},
+        {"Atmo. (neu)", 0, kPlanet1Datei, 0, 221, 1, false, Feldtyp::Liste},
     };
 }
 

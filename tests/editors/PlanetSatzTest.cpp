@@ -9,11 +9,13 @@
 namespace quasaron::test {
 namespace {
 
-constexpr std::size_t kGroesse[2] = {sizeof(TPlanet1Satz), sizeof(TPlanet2Satz)};
+std::size_t Groesse(const std::string& datei) {
+    return datei == kPlanet1Datei ? sizeof(TPlanet1Satz) : sizeof(TPlanet2Satz);
+}
 
-// Bytes (satz, offset) and bits a table row covers.
+// Bytes (file, offset) and bits a table row covers.
 struct Stelle {
-    int satz;
+    std::string satz;
     std::size_t byte;
     int bit; // 0: the whole byte
     bool operator<(const Stelle& o) const {
@@ -31,8 +33,9 @@ TEST(PlanetSatz, RecordSizes) {
 // The field tables name every shown field once: no two rows share a byte or a bit.
 TEST(PlanetFelder, RowsDoNotOverlapAndLieInsideTheirRecord) {
     std::set<Stelle> belegt;
-    auto belegen = [&](int satz, std::size_t offset, std::size_t laenge, int bit, const std::string& label) {
-        ASSERT_LE(offset + laenge, kGroesse[satz]) << label;
+    auto belegen = [&](const std::string& satz, std::size_t offset, std::size_t laenge, int bit,
+                       const std::string& label) {
+        ASSERT_LE(offset + laenge, Groesse(satz)) << label;
         for (std::size_t i = 0; i < laenge; ++i) {
             EXPECT_TRUE(belegt.insert({satz, offset + i, bit}).second) << label << " at " << offset + i;
             if (bit) {
@@ -40,20 +43,20 @@ TEST(PlanetFelder, RowsDoNotOverlapAndLieInsideTheirRecord) {
             }
         }
     };
-    for (const PlanetZahlfeld& f : PlanetZahlfelder())
-        belegen(f.satz, f.offset, f.breite ? static_cast<std::size_t>(f.breite) : 21u, 0, f.label);
-    for (const PlanetListe& l : PlanetListen())
-        belegen(l.satz, l.offset, static_cast<std::size_t>(l.breite), 0, l.label);
-    for (const PlanetKasten& k : PlanetKaesten())
-        belegen(k.satz, k.offset, 1, k.bit, k.label);
+    for (const Feldzeile& f : PlanetZahlfelder())
+        belegen(f.datei, f.offset, f.bytes(), 0, f.label);
+    for (const Feldzeile& l : PlanetListen())
+        belegen(l.datei, l.offset, l.bytes(), 0, l.label);
+    for (const Feldzeile& k : PlanetKaesten())
+        belegen(k.datei, k.offset, 1, k.bit, k.label);
     EXPECT_EQ(PlanetZahlfelder().size(), 28u + 25u + 15u);
     EXPECT_EQ(PlanetKaesten().size(), 7u + 25u);
 }
 
 TEST(PlanetFelder, ShownBitsMatchTheCheckBoxesAndTheTroopKind) {
     std::uint8_t bits[4] = {0x80, 0, 0, 0}; // bit 8 of flag byte 0: second troop kind
-    for (const PlanetKasten& k : PlanetKaesten())
-        if (k.satz == kPlanet2 && k.bit)
+    for (const Feldzeile& k : PlanetKaesten())
+        if (k.datei == kPlanet2Datei && k.bit)
             bits[k.offset] = static_cast<std::uint8_t>(bits[k.offset] | (1u << (k.bit - 1)));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(bits[i], kGezeigteBits[i]) << i;

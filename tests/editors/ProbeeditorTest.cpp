@@ -6,6 +6,7 @@
 #include "editors/Satzeditor.h"
 
 #include "editors/player/TdatKontakteForm.h"
+#include "records/Raumbeschreibungen.h"
 #include "EditorTestHilfe.h"
 #include "store/Formatkonstanten.h"
 #include "store/TMinenSatz.h"
@@ -32,32 +33,44 @@ std::int32_t Spieler(const TSpieldaten& z) {
     return z.Spieleranzahl.get();
 }
 
-// HST.REC: permission of player p in record 0 (byte 99 + p), station of p at q in record p - 1.
+// HST.REC: permission of player p in record 0 (byte 99 + p), station of p at q in
+// record p - 1, and two numbers of that record at 150 and 151.
+class ProbeHST : public Dateibeschreibung {
+public:
+    ProbeHST() : Dateibeschreibung(Datei::HST, kHst) {
+        schluesselHinzu({"Spielernr.", Spieler});
+        schluesselHinzu({"Spielernr.", Spieler});
+        satzHinzu({[](const Schluesselwerte&) { return Index{1, 0, 0}; }});
+        satzHinzu({nullptr, Schluesselmenge::Von(1)});
+        erlaubt = schalter("erlaubt", FeldortVon<UInt8>(100)).je(0, 1, 100);
+        vorhanden = schalter("vorhanden", FeldortVon<UInt8>(0)).imSatz(1).je(1, 1, 100);
+        x = feld("x", FeldortVon<UInt8>(150)).imSatz(1);
+        y = feld("y", FeldortVon<UInt8>(151)).imSatz(1);
+    }
+    Feld<Schalter> erlaubt, vorhanden;
+    Feld<Ganzzahl> x, y;
+};
+
 class ProbeStufen : public ui::Satzeditor {
 public:
-    explicit ProbeStufen(ui::TsysMainForm& haupt)
-        : Satzeditor(haupt, nullptr, QStringLiteral("Probe"),
-                     {Satzdatei::ausTabelle(Datei::HST).mitIndex([](const Schluesselwerte&) {
-                          return Index{1, 0, 0};
-                      }),
-                      Satzdatei::ausTabelle(Datei::HST).braucht(1)}) {
-        schluesselHinzufuegen("Spielernr.", Spieler);
-        schluesselHinzufuegen("Spielernr.", Spieler, {.pflicht = false, .gruppe = 1});
-        felderAufbauen(
-            {{nullptr, nullptr}, {nullptr, "Station"}},
-            {
-                Kasten("erlaubt", 0, FeldortVon<UInt8>(100)).je(0, 1, 100),
-                Kasten("vorhanden", 1, FeldortVon<UInt8>(0), {.gruppe = 1}).je(1, 1, 100),
-                Gegenkasten("nicht vorhanden", 1, {.gruppe = 1}),
-                Feld("x", 1, FeldortVon<UInt8>(150), {.gruppe = 1}),
-                Feld("y", 1, FeldortVon<UInt8>(151), {.gruppe = 1, .nebenVorigem = true, .trenner = "-"}),
-                Anzeigefeld("doppelt x", {.gruppe = 1}),
-            });
-        spielerdatenSchluessel(1);
-        koppeln(textfeld(QStringLiteral("x")), textfeld(QStringLiteral("doppelt x")), [this] {
-            textfeld(QStringLiteral("doppelt x"))
-                ->setText(QString::number(2 * textfeld(QStringLiteral("x"))->text().toInt()));
-        });
+    QLineEdit* y = nullptr; // labelled by the separator
+    explicit ProbeStufen(ui::TsysMainForm& haupt) : Satzeditor(haupt, nullptr, QStringLiteral("Probe")) {
+        static const ProbeHST d;
+        puffer(d, 0);
+        puffer(d, 1);
+        schluessel(d.schluessel()[0]);
+        schluessel(d.schluessel()[1], {.pflicht = false, .gruppe = 1});
+        gruppen({{nullptr, nullptr}, {nullptr, "Station"}});
+        feld(d.erlaubt);
+        QCheckBox* vorhanden = feld(d.vorhanden, {.gruppe = 1});
+        gegenkasten("nicht vorhanden", vorhanden, {.gruppe = 1});
+        QLineEdit* x = feld(d.x, {.gruppe = 1});
+        y = feld(d.y, {.gruppe = 1, .nebenVorigem = true, .trenner = "-"});
+        static constexpr const char* kGerade[] = {"gerade", "ungerade"};
+        QComboBox* gerade = anzeigeliste("gerade x", kGerade, {.gruppe = 1});
+        aufbauEnde();
+        spielerdatenAus([this] { return schluesselWert(1); });
+        koppeln(x, gerade, [x, gerade] { gerade->setCurrentIndex(x->text().toInt() % 2); });
         knoepfeAufbauen("Spielerdaten", "Speichern", "Abbruch", "Spielerdaten (Hauptspieler)");
         speicherMeldung("Probe...", "alles");
     }
@@ -78,31 +91,40 @@ protected:
 // Mines: galaxy, x, y and a player chosen from a drop-down list.
 class ProbeMinen : public ui::Satzeditor {
 public:
-    explicit ProbeMinen(ui::TsysMainForm& haupt)
-        : Satzeditor(haupt, nullptr, QStringLiteral("Minen"),
-                     {Satzdatei::aus(Minenquelle(haupt.zustand().daten(), 0, 1, 2, 3), sizeof(TMinenSatz),
-                                     Vorlesen::Nichts)}) {
-        schluesselHinzufuegen("Galaxie", [](const TSpieldaten& z) { return z.Galaxieanzahl.get(); });
-        schluesselHinzufuegen("x-Koordinate", [](const TSpieldaten&) { return kGalaxieRaster; });
-        schluesselHinzufuegen("y-Koordinate", [](const TSpieldaten&) { return kGalaxieRaster; });
-        QComboBox* spieler = schluesselListeHinzufuegen("Spieler", Spieler);
+    explicit ProbeMinen(ui::TsysMainForm& haupt) : Satzeditor(haupt, nullptr, QStringLiteral("Minen")) {
+        const MinenBeschreibung& d = MinenDatei();
+        puffer(d, 0, Vorlesen::Nichts);
+        schluessel(d.schluessel()[0]);
+        schluessel(d.schluessel()[1]);
+        schluessel(d.schluessel()[2]);
+        QComboBox* spieler = schluesselListe(d.schluessel()[3]);
         listeFuellen(spieler, spielerliste(Namensersatz::UnlesbarFragezeichen));
-        felderAufbauen({{nullptr, nullptr}}, {Feld("Menge", 0, QUASARON_FELD(TMinenSatz, menge))});
+        gruppen({{nullptr, nullptr}});
+        feld(d.menge);
+        aufbauEnde();
         knoepfeAufbauen(nullptr, "Speichern", "Abbruch");
     }
 };
 
 // A four-byte number per player in a file opened directly, never created.
+class ProbeDirektDatei : public Dateibeschreibung {
+public:
+    ProbeDirektDatei() : Dateibeschreibung("PROBE.REC", Zugang::Direkt, 4) {
+        schluesselHinzu({"Spielernr.", Spieler});
+        wert = feld("Wert", FeldortVon<Int32LE>(0));
+    }
+    Feld<Ganzzahl> wert;
+};
+
 class ProbeDirekt : public ui::Satzeditor {
 public:
-    explicit ProbeDirekt(ui::TsysMainForm& haupt)
-        : Satzeditor(
-              haupt, nullptr, QStringLiteral("Direkt"),
-              {Satzdatei::aus(Direktquelle([&haupt] { return haupt.zustand().daten().pfad("PROBE.REC"); },
-                                           [](const Schluesselwerte& k) { return std::int64_t{k[0] - 1}; }),
-                              4, Vorlesen::Nichts)}) {
-        schluesselHinzufuegen("Spielernr.", Spieler);
-        felderAufbauen({{nullptr, nullptr}}, {Feld("Wert", 0, FeldortVon<Int32LE>(0))});
+    explicit ProbeDirekt(ui::TsysMainForm& haupt) : Satzeditor(haupt, nullptr, QStringLiteral("Direkt")) {
+        static const ProbeDirektDatei d;
+        puffer(d, 0, Vorlesen::Nichts);
+        schluessel(d.schluessel()[0]);
+        gruppen({{nullptr, nullptr}});
+        feld(d.wert);
+        aufbauEnde();
         knoepfeAufbauen(nullptr, "Speichern", "Abbruch");
         speicherMeldung("Direkt", "gespeichert");
     }
@@ -125,8 +147,8 @@ TEST_F(ProbeeditorTest, OrderedStepsOnOneRecordKeepBothFlags) {
     auto* f = oeffnen<ProbeStufen>();
     f->schluesselfeld(0)->setText(QStringLiteral("1"));
     f->schluesselfeld(1)->setText(QStringLiteral("3"));
-    f->kontrollkasten(QStringLiteral("erlaubt"))->setChecked(true);
-    f->kontrollkasten(QStringLiteral("vorhanden"))->setChecked(true);
+    Kasten(f, QStringLiteral("erlaubt"))->setChecked(true);
+    Kasten(f, QStringLiteral("vorhanden"))->setChecked(true);
     ASSERT_TRUE(f->speichern());
     const Bytes b = DateiBytes(verzeichnis + "HST.REC");
     EXPECT_EQ(b[100], 1);
@@ -142,12 +164,12 @@ TEST_F(ProbeeditorTest, OptionalKeyOutOfRangeSavesOnlyTheFirstStepWithItsMessage
     auto* f = oeffnen<ProbeStufen>();
     f->schluesselfeld(0)->setText(QStringLiteral("3"));
     f->schluesselfeld(1)->setText(QStringLiteral("7"));
-    EXPECT_TRUE(f->kontrollkasten(QStringLiteral("vorhanden"))->isChecked());
-    EXPECT_FALSE(f->kontrollkasten(QStringLiteral("nicht vorhanden"))->isChecked());
+    EXPECT_TRUE(Kasten(f, QStringLiteral("vorhanden"))->isChecked());
+    EXPECT_FALSE(Kasten(f, QStringLiteral("nicht vorhanden"))->isChecked());
     f->schluesselfeld(1)->setText(QStringLiteral("121"));
-    EXPECT_FALSE(f->kontrollkasten(QStringLiteral("vorhanden"))->isChecked());
-    f->kontrollkasten(QStringLiteral("erlaubt"))->setChecked(true);
-    f->kontrollkasten(QStringLiteral("vorhanden"))->setChecked(false);
+    EXPECT_FALSE(Kasten(f, QStringLiteral("vorhanden"))->isChecked());
+    Kasten(f, QStringLiteral("erlaubt"))->setChecked(true);
+    Kasten(f, QStringLiteral("vorhanden"))->setChecked(false);
     ASSERT_TRUE(f->speichern());
     const Bytes n = DateiBytes(verzeichnis + "HST.REC");
     EXPECT_EQ(n[102], 1);
@@ -164,21 +186,20 @@ TEST_F(ProbeeditorTest, KeysBeyondTheRecordsSlotsAreRefused) {
     const Bytes vorher = DateiBytes(verzeichnis + "HST.REC");
     auto* f = oeffnen<ProbeStufen>();
     f->schluesselfeld(0)->setText(QStringLiteral("101"));
-    std::vector<std::int32_t> werte;
-    EXPECT_FALSE(f->schluesselLesen(werte));
-    f->kontrollkasten(QStringLiteral("erlaubt"))->setChecked(true);
+    EXPECT_FALSE(f->stand().pflichtImBereich);
+    Kasten(f, QStringLiteral("erlaubt"))->setChecked(true);
     EXPECT_FALSE(f->speichern());
     EXPECT_EQ(DateiBytes(verzeichnis + "HST.REC"), vorher);
     f->schluesselfeld(0)->setText(QStringLiteral("100"));
-    EXPECT_TRUE(f->schluesselLesen(werte));
+    EXPECT_TRUE(f->stand().pflichtImBereich);
 }
 
 TEST_F(ProbeeditorTest, MirroredPairCoupledFieldRowWithTwoFieldsAndTwoPlayerButtons) {
     auto* f = oeffnen<ProbeStufen>();
     f->schluesselfeld(0)->setText(QStringLiteral("4"));
     f->schluesselfeld(1)->setText(QStringLiteral("9"));
-    QCheckBox* ja = f->kontrollkasten(QStringLiteral("vorhanden"));
-    QCheckBox* nein = f->kontrollkasten(QStringLiteral("nicht vorhanden"));
+    QCheckBox* ja = Kasten(f, QStringLiteral("vorhanden"));
+    QCheckBox* nein = Kasten(f, QStringLiteral("nicht vorhanden"));
     EXPECT_FALSE(ja->isChecked());
     EXPECT_TRUE(nein->isChecked());
     QTest::mouseClick(ja, Qt::LeftButton, {}, QPoint(5, ja->height() / 2));
@@ -187,15 +208,15 @@ TEST_F(ProbeeditorTest, MirroredPairCoupledFieldRowWithTwoFieldsAndTwoPlayerButt
     nein->setChecked(true);
     EXPECT_FALSE(ja->isChecked());
 
-    f->textfeld(QStringLiteral("x"))->setText(QStringLiteral("21"));
-    EXPECT_EQ(f->textfeld(QStringLiteral("doppelt x"))->text(), QStringLiteral("42"));
+    Textfeld(f, QStringLiteral("x"))->setText(QStringLiteral("21"));
+    EXPECT_EQ(Liste(f, QStringLiteral("gerade x"))->currentText(), QStringLiteral("ungerade"));
     // The second field of the row has the separator as its label.
-    QLabel* trenner = LabelFuer(f, f->textfeld(QStringLiteral("y")));
+    QLabel* trenner = LabelFuer(f, f->y);
     ASSERT_NE(trenner, nullptr);
     EXPECT_EQ(trenner->text(), QStringLiteral("-"));
 
-    QTest::mouseClick(f->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
-    QTest::mouseClick(f->knopf(QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(f, QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(f, QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
     const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 2);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("9"));
@@ -218,7 +239,7 @@ TEST_F(ProbeeditorTest, DropDownKeyWithTheMineSearchSource) {
     f->schluesselfeld(0)->setText(QStringLiteral("2"));
     f->schluesselfeld(1)->setText(QStringLiteral("10"));
     f->schluesselfeld(2)->setText(QStringLiteral("20"));
-    QLineEdit* menge = f->textfeld(QStringLiteral("Menge"));
+    QLineEdit* menge = Textfeld(f, QStringLiteral("Menge"));
     EXPECT_TRUE(menge->text().isEmpty()) << "no player selected";
     EXPECT_FALSE(f->speichern());
     spieler->setCurrentIndex(4);
@@ -247,7 +268,7 @@ TEST_F(ProbeeditorTest, DirectFileFailingIsReportedAndCreatesNothing) {
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("PROBE.REC")));
-    f->textfeld(QStringLiteral("Wert"))->setText(QStringLiteral("5"));
+    Textfeld(f, QStringLiteral("Wert"))->setText(QStringLiteral("5"));
     EXPECT_FALSE(f->speichern());
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 2u);
     EXPECT_EQ(umgebung.dialoge.meldungen[1].titel, QStringLiteral("Ein-/Ausgabefehler"));
@@ -255,8 +276,8 @@ TEST_F(ProbeeditorTest, DirectFileFailingIsReportedAndCreatesNothing) {
 
     DateiSchreiben(verzeichnis + "PROBE.REC", Bytes{9, 0, 0, 0});
     f->schluesselfeld(0)->setText(QStringLiteral("1"));
-    EXPECT_EQ(f->textfeld(QStringLiteral("Wert"))->text(), QStringLiteral("9"));
-    f->textfeld(QStringLiteral("Wert"))->setText(QStringLiteral("-2"));
+    EXPECT_EQ(Textfeld(f, QStringLiteral("Wert"))->text(), QStringLiteral("9"));
+    Textfeld(f, QStringLiteral("Wert"))->setText(QStringLiteral("-2"));
     ASSERT_TRUE(f->speichern());
     EXPECT_EQ(DateiBytes(verzeichnis + "PROBE.REC"), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(umgebung.dialoge.meldungen.back().text, QStringLiteral("gespeichert"));

@@ -35,7 +35,7 @@ template <typename S> void PrueftFelder(const std::vector<Feld<S>>& felder, std:
         ASSERT_EQ(bytes.count(0), 0u);
         std::size_t summe = 0;
         for (const Feld<S>& f : felder) {
-            EXPECT_EQ(f.wert(s), ZeilenWert(p, f.offset, f.breite, f.vorzeichen)) << "offset " << f.offset;
+            EXPECT_EQ(f.wert(s), TestZahl(p + f.offset, f.breite, f.vorzeichen)) << "offset " << f.offset;
             summe += static_cast<std::size_t>(f.breite);
         }
         EXPECT_EQ(summe, bedeckt);
@@ -51,7 +51,7 @@ TEST(RaumobjektSaetze, RecordSizesMatchTheAccessLayer) {
 
 TEST(RaumobjektSaetze, KometFieldsLieWhereTheTableSays) {
     std::vector<Feld<TKometSatz>> felder;
-    for (const Zahlzeile& z : kObjektZahlen)
+    for (const Feldzeile& z : kObjektZahlen)
         felder.push_back({z.offset, z.breite, z.vorzeichen, nullptr});
     const std::function<std::int64_t(const TKometSatz&)> werte[] = {
         [](const TKometSatz& s) { return s.x; },
@@ -112,12 +112,12 @@ TEST(RaumobjektSaetze, SonnenFieldsLieWhereBothTablesSay) {
 
 TEST(RaumobjektSaetze, TheTwoSunEditorsShareNoByte) {
     std::set<std::size_t> sonne, tor;
-    for (const Zahlzeile& z : kSonnenZahlen)
+    for (const Feldzeile& z : kSonnenZahlen)
         for (int i = 0; i < z.breite; ++i)
             sonne.insert(z.offset + static_cast<std::size_t>(i));
-    for (const Listenzeile& z : kSonnenListen)
+    for (const Feldzeile& z : kSonnenListen)
         sonne.insert(z.offset);
-    for (const Zahlzeile& z : kSprungtorZahlen)
+    for (const Feldzeile& z : kSprungtorZahlen)
         for (int i = 0; i < z.breite; ++i)
             tor.insert(z.offset + static_cast<std::size_t>(i));
     for (int i = 0; i < 4; ++i)
@@ -130,10 +130,10 @@ TEST(RaumobjektSaetze, TheTwoSunEditorsShareNoByte) {
 TEST(RaumobjektSaetze, MineEntryFieldsLieWhereTheTableSays) {
     TMinenSatz m = Verschieden<TMinenSatz>(4);
     const auto* p = reinterpret_cast<const std::uint8_t*>(&m);
-    EXPECT_EQ(m.x.get(), ZeilenWert(p, kMinenEintrag[0].offset, 4, true));
-    EXPECT_EQ(m.y.get(), ZeilenWert(p, kMinenEintrag[1].offset, 4, true));
-    EXPECT_EQ(m.menge.get(), ZeilenWert(p, kMinenEintrag[2].offset, 4, true));
-    EXPECT_EQ(m.spieler.get(), ZeilenWert(p, kMinenEintrag[3].offset, 4, true));
+    EXPECT_EQ(m.x.get(), TestZahl(p + kMinenEintrag[0].offset, 4, true));
+    EXPECT_EQ(m.y.get(), TestZahl(p + kMinenEintrag[1].offset, 4, true));
+    EXPECT_EQ(m.menge.get(), TestZahl(p + kMinenEintrag[2].offset, 4, true));
+    EXPECT_EQ(m.spieler.get(), TestZahl(p + kMinenEintrag[3].offset, 4, true));
 }
 
 TEST(RaumobjektSaetze, ConstantTables) {
@@ -155,11 +155,11 @@ TEST(RaumobjektSaetze, ConstantTables) {
 TEST(RaumobjektSaetze, SignedFieldsOfTheFixtures) {
     // ZeilenWert itself: a 16-bit field with its top bit set reads negative only when signed.
     const std::uint8_t b[] = {0xFB, 0xFF};
-    EXPECT_EQ(ZeilenWert(b, 0, 2, true), -5);
-    EXPECT_EQ(ZeilenWert(b, 0, 2, false), 0xFFFB);
+    EXPECT_EQ(TestZahl(b + 0, 2, true), -5);
+    EXPECT_EQ(TestZahl(b + 0, 2, false), 0xFFFB);
     std::uint8_t c[4] = {};
-    ZeilenWertSetzen(c, 0, 4, -2);
-    EXPECT_EQ(ZeilenWert(c, 0, 4, true), -2);
+    TestZahlSetzen(c + 0, 4, -2);
+    EXPECT_EQ(TestZahl(c + 0, 4, true), -2);
 }
 
 } // namespace

@@ -14,22 +14,11 @@
 
 namespace quasaron::test {
 
-inline void ZeilenAnhaengen(std::vector<Feldzeile>& f, std::span<const Zahlzeile> t, const std::string& datei,
+// Appends rows of a table with their file and record.
+inline void ZeilenAnhaengen(std::vector<Feldzeile>& f, const std::vector<Feldzeile>& t, const std::string& datei,
                             std::size_t satz) {
-    for (const Zahlzeile& z : t)
-        f.push_back({z.label, z.n, datei, satz, z.offset, z.breite, z.vorzeichen});
-}
-
-inline void ZeilenAnhaengen(std::vector<Feldzeile>& f, std::span<const Listenzeile> t,
-                            const std::string& datei, std::size_t satz) {
-    for (const Listenzeile& z : t)
-        f.push_back({z.label, 0, datei, satz, z.offset, z.breite, z.vorzeichen, Feldtyp::Liste, 0, z.erster});
-}
-
-inline void ZeilenAnhaengen(std::vector<Feldzeile>& f, std::span<const Bitzeile> t, const std::string& datei,
-                            std::size_t satz) {
-    for (const Bitzeile& z : t)
-        f.push_back({z.label, 0, datei, satz, z.offset, z.breite, false, Feldtyp::Bit, z.bit});
+    for (const Feldzeile& z : ImSatz(t, datei, satz))
+        f.push_back(z);
 }
 
 // SONST.REC with the given names (records of other bytes distinct and non-zero).

@@ -3,6 +3,7 @@
 // editors, written out as literal tables (not taken from the record types), and
 // fixtures of distinct non-zero bytes for them.
 
+#include "Feldzeile.h"
 #include "store/TKometSatz.h"
 #include "store/TSonnenSatz.h"
 #include "store/TTerrorSatz.h"
@@ -15,121 +16,91 @@
 
 namespace quasaron::test {
 
-// A number in a text field: caption (n-th control of that caption), record, place, width, sign.
-struct Zahlzeile {
-    const char* label;
-    int n;
-    int satz;
-    std::size_t offset;
-    int breite;
-    bool vorzeichen;
-};
-
+namespace raumzeile {
+// A number in a text field: caption (n-th control of that caption), place, width, sign.
+inline Feldzeile Zahl(const char* label, int n, std::size_t offset, int breite, bool vorzeichen) {
+    return {label, n, {}, 0, offset, breite, vorzeichen};
+}
 // A code in a drop-down list: item position + erster is the stored code.
-struct Listenzeile {
-    const char* label;
-    int satz;
-    std::size_t offset;
-    int breite;
-    bool vorzeichen;
-    int erster;
-};
-
+inline Feldzeile Liste(const char* label, std::size_t offset, int breite, bool vorzeichen, int erster) {
+    return {label, 0, {}, 0, offset, breite, vorzeichen, Feldtyp::Liste, 0, erster};
+}
 // One bit of a flag byte (breite 1) or word (breite 2) in a check box; bit counts from 1.
-struct Bitzeile {
-    const char* label;
-    int satz;
-    std::size_t offset;
-    int breite;
-    int bit;
-};
+inline Feldzeile Bit(const char* label, std::size_t offset, int breite, int bit) {
+    return {label, 0, {}, 0, offset, breite, false, Feldtyp::Bit, bit};
+}
+} // namespace raumzeile
 
 // KOMET.REC, "Sonstige Objekte ändern".
-inline constexpr std::array<Zahlzeile, 10> kObjektZahlen{{
-    {"x-Koordinate", 0, 0, 0, 1, false},
-    {"y-Koordinate", 0, 0, 1, 1, false},
-    {"Galaxie", 0, 0, 2, 1, false},
-    {"Rohstoffmenge", 0, 0, 4, 2, false},
-    {"Zielsonne", 0, 0, 8, 4, true},
-    {"Lebenszeit", 0, 0, 12, 4, true},
-    {"Zielgalaxie", 0, 0, 16, 4, true},
-    {"Zielplanet", 0, 0, 20, 4, true},
-    {"GRX", 0, 0, 24, 1, false},
-    {"GRX", 1, 0, 25, 1, false},
-}};
-inline constexpr std::array<Listenzeile, 2> kObjektListen{{
-    {"Objektart", 0, 6, 1, false, 0},
-    {"Rohstoffart", 0, 3, 1, false, 0},
-}};
+inline const std::vector<Feldzeile> kObjektZahlen{
+    raumzeile::Zahl("x-Koordinate", 0, 0, 1, false),
+    raumzeile::Zahl("y-Koordinate", 0, 1, 1, false),
+    raumzeile::Zahl("Galaxie", 0, 2, 1, false),
+    raumzeile::Zahl("Rohstoffmenge", 0, 4, 2, false),
+    raumzeile::Zahl("Zielsonne", 0, 8, 4, true),
+    raumzeile::Zahl("Lebenszeit", 0, 12, 4, true),
+    raumzeile::Zahl("Zielgalaxie", 0, 16, 4, true),
+    raumzeile::Zahl("Zielplanet", 0, 20, 4, true),
+    raumzeile::Zahl("GRX", 0, 24, 1, false),
+    raumzeile::Zahl("GRX", 1, 25, 1, false),
+};
+inline const std::vector<Feldzeile> kObjektListen{
+    raumzeile::Liste("Objektart", 6, 1, false, 0),
+    raumzeile::Liste("Rohstoffart", 3, 1, false, 0),
+};
 
 // TERROR.REC, "Terrorzellen".
-inline constexpr std::array<Zahlzeile, 10> kTerrorZahlen{{
-    {"Galaxie", 0, 0, 0, 4, true},
-    {"Sonne", 0, 0, 4, 4, true},
-    {"Planet", 0, 0, 8, 4, true},
-    {"Ausbildung", 0, 0, 16, 4, true},
-    {"Aktionsbereitschaft", 0, 0, 20, 4, true},
-    {"ausgeführte Aktionen", 0, 0, 24, 4, true},
-    {"Gold", 0, 0, 28, 4, true},
-    {"Waffen", 0, 0, 32, 4, true},
-    {"Computer", 0, 0, 36, 4, true},
-    {"Mitglieder", 0, 0, 40, 4, true},
-}};
-inline constexpr std::array<Listenzeile, 1> kTerrorListen{{
-    {"Spieler", 0, 12, 4, true, 0},
-}};
-inline constexpr std::array<Bitzeile, 3> kTerrorBits{{
-    {"In dieser Runde aufgestellt?", 0, 44, 1, 1},
-    {"Hat in dieser Runde schon eine Aktion ausgeführt!", 0, 44, 1, 2},
-    {"Hat in dieser Runde schon Rohstoffe erhalten!", 0, 44, 1, 3},
-}};
+inline const std::vector<Feldzeile> kTerrorZahlen{
+    raumzeile::Zahl("Galaxie", 0, 0, 4, true),
+    raumzeile::Zahl("Sonne", 0, 4, 4, true),
+    raumzeile::Zahl("Planet", 0, 8, 4, true),
+    raumzeile::Zahl("Ausbildung", 0, 16, 4, true),
+    raumzeile::Zahl("Aktionsbereitschaft", 0, 20, 4, true),
+    raumzeile::Zahl("ausgeführte Aktionen", 0, 24, 4, true),
+    raumzeile::Zahl("Gold", 0, 28, 4, true),
+    raumzeile::Zahl("Waffen", 0, 32, 4, true),
+    raumzeile::Zahl("Computer", 0, 36, 4, true),
+    raumzeile::Zahl("Mitglieder", 0, 40, 4, true),
+};
+inline const std::vector<Feldzeile> kTerrorListen{
+    raumzeile::Liste("Spieler", 12, 4, true, 0),
+};
+inline const std::vector<Feldzeile> kTerrorBits{
+    raumzeile::Bit("In dieser Runde aufgestellt?", 44, 1, 1),
+    raumzeile::Bit("Hat in dieser Runde schon eine Aktion ausgeführt!", 44, 1, 2),
+    raumzeile::Bit("Hat in dieser Runde schon Rohstoffe erhalten!", 44, 1, 3),
+};
 
 // SONNE.REC, "Sonnendaten".
-inline constexpr std::array<Zahlzeile, 4> kSonnenZahlen{{
-    {"x-Koordinate", 0, 0, 0, 1, false},
-    {"y-Koordinate", 0, 0, 1, 1, false},
-    {"Größenstufe", 0, 0, 2, 1, false},
-    {"STZ-Schirm", 0, 0, 6, 2, true},
-}};
-inline constexpr std::array<Listenzeile, 2> kSonnenListen{{
-    {"Farbe", 0, 3, 1, false, 0},
-    {"Art", 0, 4, 1, false, 1},
-}};
+inline const std::vector<Feldzeile> kSonnenZahlen{
+    raumzeile::Zahl("x-Koordinate", 0, 0, 1, false),
+    raumzeile::Zahl("y-Koordinate", 0, 1, 1, false),
+    raumzeile::Zahl("Größenstufe", 0, 2, 1, false),
+    raumzeile::Zahl("STZ-Schirm", 0, 6, 2, true),
+};
+inline const std::vector<Feldzeile> kSonnenListen{
+    raumzeile::Liste("Farbe", 3, 1, false, 0),
+    raumzeile::Liste("Art", 4, 1, false, 1),
+};
 
 // SONNE.REC, "erweiterte Sprungtore".
-inline constexpr std::array<Zahlzeile, 1> kSprungtorZahlen{{
-    {"Zielgalaxie", 0, 0, 8, 4, true},
-}};
-inline constexpr std::array<Listenzeile, 1> kSprungtorListen{{
-    {"Spieler", 0, 12, 4, true, 1},
-}};
-inline constexpr std::array<Bitzeile, 1> kSprungtorBits{{
-    {"frei verwendbar", 0, 16, 2, 1},
-}};
+inline const std::vector<Feldzeile> kSprungtorZahlen{
+    raumzeile::Zahl("Zielgalaxie", 0, 8, 4, true),
+};
+inline const std::vector<Feldzeile> kSprungtorListen{
+    raumzeile::Liste("Spieler", 12, 4, true, 1),
+};
+inline const std::vector<Feldzeile> kSprungtorBits{
+    raumzeile::Bit("frei verwendbar", 16, 2, 1),
+};
 
 // "WR_MINE" + g + ".REC" entry: x, y, amount, player.
-inline constexpr std::array<Zahlzeile, 4> kMinenEintrag{{
-    {"x-Koordinate", 0, 0, 0, 4, true},
-    {"y-Koordinate", 0, 0, 4, 4, true},
-    {"Menge", 0, 0, 8, 4, true},
-    {"Spieler", 0, 0, 12, 4, true},
-}};
-
-// Integer of the row's width and sign at its offset of a record image.
-inline std::int64_t ZeilenWert(const std::uint8_t* satz, std::size_t offset, int breite, bool vorzeichen) {
-    std::uint64_t r = 0;
-    for (int i = 0; i < breite; ++i)
-        r |= static_cast<std::uint64_t>(satz[offset + static_cast<std::size_t>(i)]) << (8 * i);
-    if (vorzeichen && breite < 8 && (r >> (8 * breite - 1)) & 1u) r |= ~std::uint64_t{0} << (8 * breite);
-    return static_cast<std::int64_t>(r);
-}
-
-// Puts a value into a record image at the row's place, low-order bytes first.
-inline void ZeilenWertSetzen(std::uint8_t* satz, std::size_t offset, int breite, std::int64_t wert) {
-    for (int i = 0; i < breite; ++i)
-        satz[offset + static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(static_cast<std::uint64_t>(wert) >> (8 * i));
-}
+inline const std::vector<Feldzeile> kMinenEintrag{
+    raumzeile::Zahl("x-Koordinate", 0, 0, 4, true),
+    raumzeile::Zahl("y-Koordinate", 0, 4, 4, true),
+    raumzeile::Zahl("Menge", 0, 8, 4, true),
+    raumzeile::Zahl("Spieler", 0, 12, 4, true),
+};
 
 // Record image whose every byte is non-zero and differs from every other byte of it.
 template <typename S> S Verschieden(int saat) {

@@ -41,10 +41,10 @@ TEST_F(SatzeditorTest, EachMenuChoiceOpensAnotherWindowAndClosingOneLeavesTheOth
         auto* b = qobject_cast<ui::Satzeditor*>(MenueOeffnen(umgebung, menue));
         ASSERT_TRUE(a && b && a != b) << menue.last().toStdString();
         const QString abbruch =
-            a->knopf(QStringLiteral("&Abbruch")) ? QStringLiteral("&Abbruch") : QStringLiteral("Abbruch");
+            Knopf(a, QStringLiteral("&Abbruch")) ? QStringLiteral("&Abbruch") : QStringLiteral("Abbruch");
         QPointer<ui::Satzeditor> ersterZeiger(a), zweiterZeiger(b);
         a->schluesselfeld(0)->setText(QStringLiteral("1"));
-        QTest::mouseClick(a->knopf(abbruch), Qt::LeftButton);
+        QTest::mouseClick(Knopf(a, abbruch), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(ersterZeiger.isNull());
         ASSERT_FALSE(zweiterZeiger.isNull());
@@ -80,10 +80,10 @@ TEST_F(SatzeditorTest, SpielerdatenOfTheConstructionEditorOpensContactsOfItsPlay
     auto* konst = qobject_cast<ui::TdatKonstDatAeForm*>(MenueOeffnen(umgebung, kMenues[3]));
     ASSERT_NE(konst, nullptr);
     konst->schluesselfeld(0)->setText(QStringLiteral("4"));
-    QTest::mouseClick(konst->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(konst, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto fenster = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(fenster.size(), 1);
-    EXPECT_EQ(fenster[0]->textfeld(QStringLiteral("Vorname"))->text(), QStringLiteral("Vierter"));
+    EXPECT_EQ(Textfeld(fenster[0], QStringLiteral("Vorname"))->text(), QStringLiteral("Vierter"));
 
     for (int spieler : {0, 5, -1})
         EXPECT_EQ(ui::Satzeditor::SpielerdatenOeffnen(umgebung.haupt(), spieler), nullptr);
@@ -94,18 +94,20 @@ TEST_F(SatzeditorTest, FailedWriteOfTheContactsShowsTheSystemError) {
     std::filesystem::create_directory(verzeichnis + "KONTAKTE.REC");
     auto* form = qobject_cast<ui::TdatKontakteForm*>(MenueOeffnen(umgebung, kMenues[0]));
     form->schluesselfeld(0)->setText(QStringLiteral("1"));
-    form->textfeld(QStringLiteral("Ort"))->setText(QStringLiteral("Bonn"));
-    EXPECT_FALSE(form->speichern());
+    // The load that cannot read the record says so.
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
-    EXPECT_FALSE(umgebung.dialoge.meldungen[0].text.isEmpty());
+    EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("KONTAKTE.REC")));
+    Textfeld(form, QStringLiteral("Ort"))->setText(QStringLiteral("Bonn"));
+    EXPECT_FALSE(form->speichern());
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[1].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[1].text.contains(QStringLiteral("KONTAKTE.REC")));
 }
 
 TEST_F(SatzeditorTest, NoCountsNoKeyInRange) {
     umgebung.versionEinrichten(Spielmasse{}, 17, 1);
     auto* form = qobject_cast<ui::Satzeditor*>(MenueOeffnen(umgebung, kMenues[1]));
-    std::vector<std::int32_t> werte;
-    EXPECT_FALSE(form->schluesselLesen(werte));
+    EXPECT_FALSE(form->stand().pflichtImBereich);
     EXPECT_FALSE(form->speichern());
     EXPECT_FALSE(std::filesystem::exists(umgebung.zustand().daten().pfad("SONST2.REC")));
 }

@@ -44,7 +44,7 @@ protected:
     }
     QLineEdit* feld(int zeile) { return qobject_cast<QLineEdit*>(element(zeile)); }
     QCheckBox* infotext() { return qobject_cast<QCheckBox*>(element(5)); }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     void schluessel(const QString& sa, const QString& sq) {
         a()->setText(sa);
         q()->setText(sq);
@@ -67,7 +67,7 @@ TEST_F(ArtefakteTest, OpensWithTheCurrentPlayerAndNoArtefact) {
     ASSERT_NE(infotext(), nullptr);
     EXPECT_FALSE(infotext()->isChecked());
     for (const char* k : {"Spielerdaten", "Speichern", "Abbruch"})
-        EXPECT_NE(form->knopf(QString::fromUtf8(k)), nullptr) << k;
+        EXPECT_NE(Knopf(form, QString::fromUtf8(k)), nullptr) << k;
 }
 
 class ArtefakteModellTest : public ArtefakteTest,
@@ -163,7 +163,7 @@ TEST_F(ArtefakteTest, TabFollowsTheLayout) {
 
 TEST_F(ArtefakteTest, SpielerdatenOpensTheContactsOfThePlayerKey) {
     schluessel(QStringLiteral("1"), QStringLiteral("4"));
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("4"));
@@ -190,7 +190,7 @@ TEST(ArtefakteGrenzen, PlayersAbove200AreRefused) {
         EXPECT_TRUE(erforscht->text().isEmpty()) << sq;
         erforscht->setText(QStringLiteral("5"));
         infotext->setChecked(true);
-        QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+        QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
         EXPECT_EQ(DateiBytes(verzeichnis + "ARTEFAKT.REC"), vorher) << sq;
         ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
         EXPECT_EQ(umgebung.dialoge.meldungen[0].text,
@@ -200,7 +200,7 @@ TEST(ArtefakteGrenzen, PlayersAbove200AreRefused) {
     form->schluesselfeld(1)->setText(QStringLiteral("200"));
     erforscht->setText(QStringLiteral("5"));
     infotext->setChecked(false);
-    QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     Bytes erwartet = vorher;
     erwartet[14 * kSatz + 468] = 5;
     erwartet[14 * kSatz + 669] = 0;
@@ -228,7 +228,7 @@ const bool kRegistriert = EditorfallRegistrieren([] {
     f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
     f.kaputt = "ARTEFAKT.REC";
     f.feldSchluessel = {"3", "2"};
-    f.felder = AlsFeldzeilen(ArtefakteModell(3, 2));
+    f.felder = ArtefakteModell(3, 2);
     return f;
 });
 

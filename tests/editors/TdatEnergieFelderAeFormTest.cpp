@@ -28,7 +28,7 @@ protected:
         form = qobject_cast<ui::TdatEnergieFelderAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Großraumsektoren", "Energiefelder"}));
     }
-    QCheckBox* feld() { return form->kontrollkasten(QStringLiteral("Energiefeld vorhanden")); }
+    QCheckBox* feld() { return Kasten(form, QStringLiteral("Energiefeld vorhanden")); }
     Fensterumgebung umgebung;
     std::string verzeichnis;
     ui::TdatEnergieFelderAeForm* form = nullptr;

@@ -37,7 +37,7 @@ protected:
     }
     QLineEdit* feld(int zeile) { return qobject_cast<QLineEdit*>(element(zeile)); }
     QCheckBox* ortbar() { return qobject_cast<QCheckBox*>(element(4)); }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     Bytes datei(const char* name) { return DateiBytes(verzeichnis + name); }
 
     Fensterumgebung umgebung;
@@ -58,7 +58,7 @@ TEST_F(GalaxieTest, OpensEmptyWithoutAPlayer) {
     ASSERT_NE(ortbar(), nullptr);
     EXPECT_FALSE(ortbar()->isChecked());
     for (const char* k : {"Spielerdaten", "Speichern", "Abbruch"})
-        EXPECT_NE(form->knopf(QString::fromUtf8(k)), nullptr) << k;
+        EXPECT_NE(Knopf(form, QString::fromUtf8(k)), nullptr) << k;
 }
 
 class GalaxieModellTest : public GalaxieTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -181,10 +181,10 @@ TEST_F(GalaxieTest, TabFollowsTheLayout) {
 }
 
 TEST_F(GalaxieTest, SpielerdatenOpensTheContactsOfThePlayerKey) {
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     EXPECT_TRUE(umgebung.fenster<ui::TdatKontakteForm>().isEmpty());
     p()->setText(QStringLiteral("5"));
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("5"));
@@ -206,7 +206,7 @@ const bool kRegistriert = EditorfallRegistrieren([] {
     f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
     f.kaputt = "GALAXY.REC";
     f.feldSchluessel = {"3", "2"};
-    f.felder = AlsFeldzeilen(GalaxieModell(3, 2, kSpieler));
+    f.felder = GalaxieModell(3, 2, kSpieler);
     return f;
 });
 

@@ -34,7 +34,7 @@ protected:
             if (k->text() == QString::fromUtf8(text)) return k;
         return nullptr;
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     void spielerEintragen(int sp, int sq) {
         p()->clear();
         p()->setText(QString::number(sp));
@@ -56,7 +56,7 @@ TEST_F(HSTTest, OpensWithTheCurrentPlayerAndHisPermission) {
     EXPECT_TRUE(erlaubt()->isChecked()); // byte 102 of record 0 is not 0
     EXPECT_FALSE(vorhanden()->isChecked());
     for (const char* k : {"Spielerdaten (Hauptspieler)", "Spielerdaten", "Speichern", "&Abbruch"})
-        EXPECT_NE(form->knopf(QString::fromUtf8(k)), nullptr) << k;
+        EXPECT_NE(Knopf(form, QString::fromUtf8(k)), nullptr) << k;
 }
 
 // Permission in record 0, station in record p - 1, for p = 3 and p = 1 (both in record 0).
@@ -168,7 +168,7 @@ TEST(HSTGrenzen, PlayersAbove100AreRefused) {
         MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Handelsstationen"}));
     ASSERT_NE(form, nullptr);
     form->schluesselfeld(0)->setText(QStringLiteral("101"));
-    QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     EXPECT_EQ(DateiBytes(verzeichnis + "HST.REC"), vorher);
     EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
 
@@ -177,7 +177,7 @@ TEST(HSTGrenzen, PlayersAbove100AreRefused) {
     form->schluesselfeld(1)->setText(QStringLiteral("101"));
     for (QCheckBox* k : form->findChildren<QCheckBox*>())
         k->click();
-    QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     Bytes erwartet = vorher;
     erwartet[199] = vorher[199] ? 0 : 1;
     EXPECT_EQ(DateiBytes(verzeichnis + "HST.REC"), erwartet);
@@ -190,14 +190,14 @@ TEST_F(HSTTest, TabFollowsTheLayout) {
 
 TEST_F(HSTTest, BothSpielerdatenButtonsOpenTheContactsOfTheirPlayer) {
     spielerEintragen(2, 6);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
     auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 2);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("6"));
     EXPECT_EQ(kontakte[1]->schluesselfeld(0)->text(), QStringLiteral("2"));
     q()->setText(QStringLiteral("9"));
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     EXPECT_EQ(umgebung.fenster<ui::TdatKontakteForm>().size(), 2);
 }
 
@@ -221,7 +221,7 @@ const bool kRegistriert = EditorfallRegistrieren([] {
     f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
     f.kaputt = "HST.REC";
     f.feldSchluessel = {"3", "7"};
-    f.felder = AlsFeldzeilen(HSTModell(3, 7));
+    f.felder = HSTModell(3, 7);
     return f;
 });
 

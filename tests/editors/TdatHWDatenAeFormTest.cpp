@@ -51,7 +51,7 @@ protected:
         form = qobject_cast<ui::TdatHWDatenAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Heimatwelten"}));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     // A save that leaves every file as it was and shows nothing.
     void SpeichernOhneWirkung() {
         const Bytes vorher = dateien();
@@ -216,7 +216,7 @@ TEST_F(HWDatenTest, FailedWriteShowsTheSystemErrorAndNoSuccess) {
 }
 
 TEST_F(HWDatenTest, SpielerdatenOpensTheContactsOfThePlayer) {
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte.last()->schluesselfeld(0)->text(), QStringLiteral("2"));

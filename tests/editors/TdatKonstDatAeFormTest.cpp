@@ -69,11 +69,13 @@ protected:
         form->schluesselfeld(0)->setText(QString::number(q));
         form->schluesselfeld(1)->setText(QString::number(k));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
-    QLineEdit* feld(const char* label, int n = 0) { return form->textfeld(QString::fromUtf8(label), n); }
-    QCheckBox* kasten(const char* label) { return form->kontrollkasten(QString::fromUtf8(label)); }
-    QComboBox* art() { return form->liste(QStringLiteral("Konstruktionsart")); }
-    QComboBox* volk() { return form->liste(QStringLiteral("Volksbezeichnung")); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
+    QLineEdit* feld(const char* label, int n = 0) {
+        return Datenfeld<QLineEdit>(form, QString::fromUtf8(label), n);
+    }
+    QCheckBox* kasten(const char* label) { return Kasten(form, QString::fromUtf8(label)); }
+    QComboBox* art() { return Liste(form, QStringLiteral("Konstruktionsart")); }
+    QComboBox* volk() { return Liste(form, QStringLiteral("Volksbezeichnung")); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -234,12 +236,17 @@ TEST_F(KonstDatTest, NameSearch) {
 TEST_F(KonstDatTest, FailedWriteShowsTheErrorInsteadOfTheSuccessMessage) {
     std::filesystem::remove(verzeichnis + "KONST2.REC");
     std::filesystem::create_directory(verzeichnis + "KONST2.REC");
+    const Bytes konst = DateiBytes(verzeichnis + "KONST.REC");
     waehlen(1, 1);
-    speichern();
+    // The load already says that KONST2.REC cannot be read.
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
-    EXPECT_NE(umgebung.dialoge.meldungen[0].text,
-              QStringLiteral("Daten wurden erfolgreich geändert/angelegt."));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("KONST2.REC")));
+    feld("Kampfwert")->setText(QStringLiteral("99"));
+    speichern();
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[1].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[1].text.contains(QStringLiteral("KONST2.REC")));
+    EXPECT_EQ(DateiBytes(verzeichnis + "KONST.REC"), konst) << "nothing written before the failure";
 }
 
 // Enter in "Volksbezeichnung" keeps the typed text as text: it never becomes an item,

@@ -37,8 +37,8 @@ protected:
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Kontakte"}));
     }
     std::string datei() const { return verzeichnis + "KONTAKTE.REC"; }
-    QLineEdit* feld(int i) const { return form->textfeld(QString::fromUtf8(kLabels[i])); }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("&Speichern")), Qt::LeftButton); }
+    QLineEdit* feld(int i) const { return Textfeld(form, QString::fromUtf8(kLabels[i])); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("&Speichern")), Qt::LeftButton); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -51,8 +51,8 @@ TEST_F(KontakteTest, OpensEmptyWithItsTitleAndButtons) {
     EXPECT_TRUE(form->schluesselfeld(0)->text().isEmpty());
     for (int i = 0; i < 11; ++i)
         EXPECT_TRUE(feld(i)->text().isEmpty()) << kLabels[i];
-    EXPECT_NE(form->knopf(QStringLiteral("&Abbruch")), nullptr);
-    EXPECT_EQ(form->knopf(QStringLiteral("Spielerdaten")), nullptr);
+    EXPECT_NE(Knopf(form, QStringLiteral("&Abbruch")), nullptr);
+    EXPECT_EQ(Knopf(form, QStringLiteral("Spielerdaten")), nullptr);
 }
 
 TEST_F(KontakteTest, KeyTypedDigitByDigitLoadsEachPlayer) {

@@ -1,10 +1,10 @@
 #include "editors/space/TdatPLDatAeForm.h"
 
 #include "Editorfaelle.h"
-#include "editors/Feldbindung.h"
 #include "editors/player/TdatKontakteForm.h"
 #include "EditorTestHilfe.h"
 #include "PlanetFelder.h"
+#include "support/Kindprozess.h"
 #include "store/Planetformat.h"
 #include "store/TSonstSatz.h"
 #include "store/Zahlen.h"
@@ -46,31 +46,16 @@ void PlanetDateienSchreiben(const std::string& verzeichnis, std::vector<TPlanet1
     DateiSchreiben(verzeichnis + "PLANET2.REC", AlsBytes(p2));
 }
 
-// Labels of the number fields outlive the table (Feldzeile keeps a pointer).
-const std::vector<PlanetZahlfeld>& Zahlfelder() {
-    static const std::vector<PlanetZahlfeld> t = PlanetZahlfelder();
-    return t;
-}
-
 // The field tables of both records for the shared editor suite, at record nr. The
 // production list (a code table) and the bit lists have their own tests below.
 std::vector<Feldzeile> PlanetFeldzeilen(std::size_t nr) {
-    const std::string datei[2] = {"PLANET1.REC", "PLANET2.REC"};
-    std::vector<Feldzeile> z;
-    for (const PlanetZahlfeld& f : Zahlfelder()) {
-        Feldzeile r{f.label.c_str(), f.n, datei[f.satz], nr, f.offset, f.breite, f.vorzeichen};
-        if (!f.breite) {
-            r.breite = 20;
-            r.typ = Feldtyp::Text;
-        }
-        z.push_back(r);
-    }
-    for (const PlanetKasten& k : PlanetKaesten())
-        z.push_back({k.label, 0, datei[k.satz], nr, k.offset, 1, false,
-                     k.bit ? Feldtyp::Bit : Feldtyp::Kasten, k.bit});
-    for (const PlanetListe& l : PlanetListen())
-        if (std::string(l.label) != "Volksproduktion")
-            z.push_back({l.label, 0, datei[l.satz], nr, l.offset, l.breite, false, Feldtyp::Liste});
+    std::vector<Feldzeile> z = PlanetZahlfelder();
+    for (const Feldzeile& k : PlanetKaesten())
+        z.push_back(k);
+    for (const Feldzeile& l : PlanetListen())
+        if (std::string(l.label) != "Volksproduktion") z.push_back(l);
+    for (Feldzeile& f : z)
+        f.satz = nr;
     return z;
 }
 
@@ -95,13 +80,14 @@ protected:
         form->schluesselfeld(1)->setText(QString::fromLatin1(s));
         form->schluesselfeld(2)->setText(QString::fromLatin1(p));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
-    QLineEdit* feld(const std::string& label, int n = 0) { return form->textfeld(Q(label), n); }
-    QComboBox* liste(const char* label) { return form->liste(QString::fromUtf8(label)); }
-    QCheckBox* kasten(const char* label) { return form->kontrollkasten(QString::fromUtf8(label)); }
-    Bytes datei(int satz) {
-        return DateiBytes(verzeichnis + (satz == kPlanet1 ? "PLANET1.REC" : "PLANET2.REC"));
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
+    // The caption of "Tarnschirm" follows its value: that field by its handle.
+    QLineEdit* feld(const std::string& label, int n = 0) {
+        return label == "Tarnschirm" ? form->tarnschirm() : Textfeld(form, Q(label), n);
     }
+    QComboBox* liste(const char* label) { return Liste(form, QString::fromUtf8(label)); }
+    QCheckBox* kasten(const char* label) { return Kasten(form, QString::fromUtf8(label)); }
+    Bytes datei(const char* name) { return DateiBytes(verzeichnis + name); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -114,8 +100,13 @@ const std::uint8_t* Roh(const void* satz) {
     return static_cast<const std::uint8_t*>(satz);
 }
 
+// Record image of the file a row names: PLANET1.REC is index 0, PLANET2.REC index 1.
+int Nr(const Feldzeile& f) {
+    return f.datei == kPlanet1Datei ? 0 : 1;
+}
+
 // Item position a stored list code selects.
-int Position(const PlanetListe& l, std::int64_t code) {
+int Position(const Feldzeile& l, std::int64_t code) {
     if (std::string(l.label) == "Volksproduktion") {
         if (code == 0) return 0;
         for (std::size_t i = 0; i < VolksproduktionCodes.size(); ++i)
@@ -175,23 +166,23 @@ TEST_F(PlanetTest, OpensEmptyWithItsListsFilled) {
 TEST_F(PlanetTest, LoadShowsEveryFieldFromItsOffset) {
     schluessel("2", "3", "4");
     const std::uint8_t* r[2] = {Roh(&p1[23]), Roh(&p2[23])};
-    for (const PlanetZahlfeld& f : PlanetZahlfelder()) {
+    for (const Feldzeile& f : PlanetZahlfelder()) {
         QLineEdit* e = feld(f.label, f.n);
         ASSERT_NE(e, nullptr) << f.label;
-        const std::string erwartet =
-            f.breite ? ZahlText(ZahlHolen(r[f.satz] + f.offset, f.breite, f.vorzeichen)) : p1[23].Name.text();
+        const std::string erwartet = f.typ == Feldtyp::Zahl
+                                         ? std::to_string(TestZahl(r[Nr(f)] + f.offset, f.breite, f.vorzeichen))
+                                         : p1[23].Name.text();
         EXPECT_EQ(e->text(), Q(erwartet)) << f.label << " " << f.n;
     }
-    for (const PlanetKasten& k : PlanetKaesten()) {
+    for (const Feldzeile& k : PlanetKaesten()) {
         QCheckBox* c = kasten(k.label);
         ASSERT_NE(c, nullptr) << k.label;
-        const std::uint8_t b = r[k.satz][k.offset];
+        const std::uint8_t b = r[Nr(k)][k.offset];
         EXPECT_EQ(c->isChecked(), k.bit ? ((b >> (k.bit - 1)) & 1) != 0 : b != 0) << k.label;
     }
-    for (const PlanetListe& l : PlanetListen()) {
+    for (const Feldzeile& l : PlanetListen()) {
         ASSERT_NE(liste(l.label), nullptr) << l.label;
-        EXPECT_EQ(liste(l.label)->currentIndex(),
-                  Position(l, ZahlHolen(r[l.satz] + l.offset, l.breite, true)))
+        EXPECT_EQ(liste(l.label)->currentIndex(), Position(l, TestZahl(r[Nr(l)] + l.offset, l.breite, true)))
             << l.label;
     }
     EXPECT_EQ(form->truppenart(1)->currentText(), QStringLiteral("Soldaten"));
@@ -211,22 +202,22 @@ TEST_F(PlanetTest, SaveStoresEveryControlAtItsOwnOffsetOnly) {
     TPlanet2Satz e2 = p2[23];
     std::uint8_t* e[2] = {reinterpret_cast<std::uint8_t*>(&e1), reinterpret_cast<std::uint8_t*>(&e2)};
     int i = 0;
-    for (const PlanetZahlfeld& f : PlanetZahlfelder()) {
+    for (const Feldzeile& f : PlanetZahlfelder()) {
         QLineEdit* t = feld(f.label, f.n);
         ASSERT_NE(t, nullptr) << f.label;
-        if (!f.breite) {
+        if (f.typ == Feldtyp::Text) {
             t->setText(QStringLiteral("  Neu Terra  "));
             e1.Name.setzen("Neu Terra");
             continue;
         }
         const int wert = 11 + 3 * i++; // below 128: fits every width and sign
         t->setText(QString::number(wert));
-        ZahlAblegen(e[f.satz] + f.offset, f.breite, wert);
+        TestZahlSetzen(e[Nr(f)] + f.offset, f.breite, wert);
     }
-    for (const PlanetKasten& k : PlanetKaesten()) {
+    for (const Feldzeile& k : PlanetKaesten()) {
         QCheckBox* c = kasten(k.label);
         c->setChecked(!c->isChecked());
-        std::uint8_t& b = e[k.satz][k.offset];
+        std::uint8_t& b = e[Nr(k)][k.offset];
         b = k.bit ? static_cast<std::uint8_t>(b ^ (1u << (k.bit - 1))) : (b ? 0 : 1);
     }
     liste("Spieler")->setCurrentIndex(4); // "ZERSTÖRT"
@@ -250,7 +241,7 @@ TEST_F(PlanetTest, SaveStoresEveryControlAtItsOwnOffsetOnly) {
     std::vector<TPlanet2Satz> n2 = p2;
     n1[23] = e1;
     n2[23] = e2;
-    const Bytes d1 = datei(kPlanet1), d2 = datei(kPlanet2), x1 = AlsBytes(n1), x2 = AlsBytes(n2);
+    const Bytes d1 = datei(kPlanet1Datei), d2 = datei(kPlanet2Datei), x1 = AlsBytes(n1), x2 = AlsBytes(n2);
     ASSERT_EQ(d1.size(), x1.size());
     ASSERT_EQ(d2.size(), x2.size());
     for (std::size_t b = 0; b < d1.size(); ++b)
@@ -266,7 +257,7 @@ TEST_F(PlanetTest, SaveStoresEveryControlAtItsOwnOffsetOnly) {
 
 // Fields not shown and bits not shown survive any number of saves.
 TEST_F(PlanetTest, SavesWithoutChangeLeaveBothFilesByteForByte) {
-    const Bytes v1 = datei(kPlanet1), v2 = datei(kPlanet2);
+    const Bytes v1 = datei(kPlanet1Datei), v2 = datei(kPlanet2Datei);
     for (int runde = 0; runde < 3; ++runde)
         for (const auto& k :
              {std::array<const char*, 3>{"1", "1", "1"}, std::array<const char*, 3>{"2", "3", "4"},
@@ -274,8 +265,8 @@ TEST_F(PlanetTest, SavesWithoutChangeLeaveBothFilesByteForByte) {
             schluessel(k[0], k[1], k[2]);
             speichern();
         }
-    EXPECT_EQ(datei(kPlanet1), v1);
-    EXPECT_EQ(datei(kPlanet2), v2);
+    EXPECT_EQ(datei(kPlanet1Datei), v1);
+    EXPECT_EQ(datei(kPlanet2Datei), v2);
     EXPECT_EQ(umgebung.dialoge.meldungen.size(), 9u);
 }
 
@@ -291,7 +282,7 @@ TEST_F(PlanetTest, KeysSelectTheRecordOfBothFiles) {
 }
 
 TEST_F(PlanetTest, KeysOutOfRangeShowNothingAndSaveNothing) {
-    const Bytes v1 = datei(kPlanet1), v2 = datei(kPlanet2);
+    const Bytes v1 = datei(kPlanet1Datei), v2 = datei(kPlanet2Datei);
     for (const auto& k :
          {std::array<const char*, 3>{"3", "1", "1"}, std::array<const char*, 3>{"1", "4", "1"},
           std::array<const char*, 3>{"1", "1", "5"}, std::array<const char*, 3>{"0", "1", "1"},
@@ -310,8 +301,8 @@ TEST_F(PlanetTest, KeysOutOfRangeShowNothingAndSaveNothing) {
         feld("Volksmenge")->setText(QStringLiteral("5"));
         speichern();
     }
-    EXPECT_EQ(datei(kPlanet1), v1);
-    EXPECT_EQ(datei(kPlanet2), v2);
+    EXPECT_EQ(datei(kPlanet1Datei), v1);
+    EXPECT_EQ(datei(kPlanet2Datei), v2);
     EXPECT_TRUE(umgebung.dialoge.meldungen.empty());
 }
 
@@ -333,7 +324,7 @@ TEST_F(PlanetTest, TypingAnAmountSelectsItsClassAndIsStoredAsTyped) {
             EXPECT_EQ(form->menge(m)->text(), QString::fromLatin1(f.menge));
         }
         speichern();
-        const TPlanet1Satz s = SatzAus<TPlanet1Satz>(datei(kPlanet1), 0);
+        const TPlanet1Satz s = SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0);
         EXPECT_EQ(s.RohstoffeIntern[0].get(), f.gespeichert) << f.menge;
         EXPECT_EQ(s.RohstoffeIntern[14].get(), f.gespeichert) << f.menge;
     }
@@ -350,9 +341,9 @@ TEST_F(PlanetTest, ChoosingAClassWritesItsLowerBound) {
     }
     form->rohstoffwert(5)->setCurrentIndex(10);
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).RohstoffeIntern[4].get(), 2601);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).RohstoffeIntern[4].get(), 2601);
     // The other amounts keep their values.
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).RohstoffeIntern[3].get(),
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).RohstoffeIntern[3].get(),
               p1[0].RohstoffeIntern[3].get());
 }
 
@@ -377,7 +368,7 @@ TEST_F(PlanetTest, TypedKeysLoadAndTypedAmountsSelectTheirClass) {
     EXPECT_EQ(klasse->currentText(), QStringLiteral("B"));
     EXPECT_EQ(menge->text(), QStringLiteral("2701"));
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).RohstoffeIntern[2].get(), 2701);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).RohstoffeIntern[2].get(), 2701);
 }
 
 TEST_F(PlanetTest, FirstTroopKindFollowsAusbildungAndCyborgsStore126) {
@@ -396,10 +387,10 @@ TEST_F(PlanetTest, FirstTroopKindFollowsAusbildungAndCyborgsStore126) {
     // "Cyborgs" stores 126 whatever the text says.
     ausbildung->setText(QStringLiteral("300"));
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).Ausbildung, 126);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).Ausbildung, 126);
     ausbildung->setText(QStringLiteral("127"));
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).Ausbildung, 126);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).Ausbildung, 126);
     // Choosing: "Cyborgs" writes 126; "Soldaten" writes 0 only over a cyborg value.
     ausbildung->setText(QStringLiteral("40"));
     form->truppenart(1)->setCurrentIndex(1);
@@ -413,10 +404,10 @@ TEST_F(PlanetTest, FirstTroopKindFollowsAusbildungAndCyborgsStore126) {
     ausbildung->setText(QStringLiteral("100"));
     ASSERT_EQ(form->truppenart(1)->currentIndex(), 0);
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).Ausbildung, 100);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).Ausbildung, 100);
     ausbildung->setText(QStringLiteral("-3"));
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1), 0).Ausbildung, -3);
+    EXPECT_EQ(SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0).Ausbildung, -3);
 }
 
 TEST_F(PlanetTest, StoredAusbildungOf127ShowsCyborgs) {
@@ -476,7 +467,7 @@ TEST_F(PlanetTest, ListCodesAndTheirNormalisations) {
     EXPECT_EQ(liste("Kuppelatmo.")->currentIndex(), -1);
     EXPECT_EQ(liste("Spieler")->currentText(), QStringLiteral("NEUTRAL"));
     speichern();
-    TPlanet1Satz s = SatzAus<TPlanet1Satz>(datei(kPlanet1), 0);
+    TPlanet1Satz s = SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 0);
     EXPECT_EQ(s.Volksproduktion.get(), 1);
     EXPECT_EQ(s.Kuppelatmo, kKuppelatmoOhneWahl);
     EXPECT_EQ(s.Spieler, 0);
@@ -485,7 +476,7 @@ TEST_F(PlanetTest, ListCodesAndTheirNormalisations) {
     EXPECT_EQ(liste("Spieler")->currentText(), QStringLiteral("ZERSTÖRT"));
     EXPECT_EQ(liste("Volksproduktion")->currentIndex(), -1);
     speichern();
-    s = SatzAus<TPlanet1Satz>(datei(kPlanet1), 1);
+    s = SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 1);
     EXPECT_EQ(s.Spieler, 4);
     EXPECT_EQ(s.Volksproduktion.get(), 15);
 
@@ -493,7 +484,7 @@ TEST_F(PlanetTest, ListCodesAndTheirNormalisations) {
     EXPECT_EQ(liste("Spieler")->currentIndex(), -1);
     EXPECT_EQ(liste("Atmosphäre")->currentIndex(), -1);
     speichern();
-    s = SatzAus<TPlanet1Satz>(datei(kPlanet1), 2);
+    s = SatzAus<TPlanet1Satz>(datei(kPlanet1Datei), 2);
     EXPECT_EQ(s.Spieler, 9);
     EXPECT_EQ(s.Atmosphaere, 16);
 }
@@ -506,12 +497,12 @@ TEST_F(PlanetTest, SecondTroopKindShowsOnlyWithTroopsAndNoChoiceKeepsItsBit) {
     schluessel("1", "1", "1");
     EXPECT_EQ(form->truppenart(2)->currentIndex(), -1);
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2), 0).Flags0, p2[0].Flags0);
+    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2Datei), 0).Flags0, p2[0].Flags0);
     schluessel("1", "1", "2");
     EXPECT_EQ(form->truppenart(2)->currentText(), QStringLiteral("Kampfmechs"));
     form->truppenart(2)->setCurrentIndex(1);
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2), 1).Flags0, p2[1].Flags0 | 0x80);
+    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2Datei), 1).Flags0, p2[1].Flags0 | 0x80);
 }
 
 TEST_F(PlanetTest, PAStatusShowsTheLastSetBitAndNoChoiceClearsBitsTwoToFour) {
@@ -525,19 +516,19 @@ TEST_F(PlanetTest, PAStatusShowsTheLastSetBitAndNoChoiceClearsBitsTwoToFour) {
     EXPECT_EQ(liste("PA - Status")->currentText(), QStringLiteral("Bodenkampf"));
     liste("PA - Status")->setCurrentIndex(-1);
     speichern();
-    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2), 1).PAStatus, 0xF1);
+    EXPECT_EQ(SatzAus<TPlanet2Satz>(datei(kPlanet2Datei), 1).PAStatus, 0xF1);
     schluessel("1", "1", "3");
     EXPECT_EQ(liste("PA - Status")->currentIndex(), -1);
 }
 
 TEST_F(PlanetTest, TickingEF1ChangesOnlyBit3OfFlagByte0) {
     schluessel("1", "2", "1");
-    const Bytes v1 = datei(kPlanet1), v2 = datei(kPlanet2);
+    const Bytes v1 = datei(kPlanet1Datei), v2 = datei(kPlanet2Datei);
     kasten("EF1")->setChecked(!kasten("EF1")->isChecked());
     speichern();
-    EXPECT_EQ(datei(kPlanet1), v1);
-    NurBereicheGeaendert(v2, datei(kPlanet2), sizeof(TPlanet2Satz), 4, {{0, 1, 0x04}});
-    EXPECT_NE(datei(kPlanet2), v2);
+    EXPECT_EQ(datei(kPlanet1Datei), v1);
+    NurBereicheGeaendert(v2, datei(kPlanet2Datei), sizeof(TPlanet2Satz), 4, {{0, 1, 0x04}});
+    EXPECT_NE(datei(kPlanet2Datei), v2);
 }
 
 TEST_F(PlanetTest, SpielerdatenOpensTheContactsOfTheOwner) {
@@ -550,7 +541,7 @@ TEST_F(PlanetTest, SpielerdatenOpensTheContactsOfTheOwner) {
     for (const Fall& f : faelle) {
         liste("Spieler")->setCurrentIndex(f.position);
         const auto vorher = umgebung.fenster<ui::TdatKontakteForm>().size();
-        QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+        QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
         const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
         ASSERT_EQ(kontakte.size(), vorher + (f.spieler ? 1 : 0)) << f.position;
         if (f.spieler) {
@@ -559,14 +550,43 @@ TEST_F(PlanetTest, SpielerdatenOpensTheContactsOfTheOwner) {
     }
 }
 
-TEST_F(PlanetTest, FailedWriteOfPlanet2ShowsTheSystemErrorAndNoSuccess) {
+// PLANET2.REC cannot be read: the load says so, and the save stops before it writes
+// PLANET1.REC.
+TEST_F(PlanetTest, AFailingPlanet2IsReportedAndPlanet1StaysAsItWas) {
     std::filesystem::remove(verzeichnis + "PLANET2.REC");
     std::filesystem::create_directory(verzeichnis + "PLANET2.REC");
+    const Bytes v1 = datei(kPlanet1Datei);
     schluessel("1", "1", "1");
-    speichern();
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("PLANET2.REC")));
+    feld("Monde")->setText(QStringLiteral("9"));
+    speichern();
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[1].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[1].text.contains(QStringLiteral("PLANET2.REC")));
+    EXPECT_EQ(datei(kPlanet1Datei), v1);
+}
+
+// PLANET2.REC read-only between load and save: the save opens every file before it
+// writes the first, so PLANET1.REC stays as it was.
+TEST_F(PlanetTest, APlanet2ThatCannotBeWrittenLeavesPlanet1AsItWas) {
+    namespace fs = std::filesystem;
+    schluessel("1", "1", "1");
+    const Bytes v1 = datei(kPlanet1Datei), v2 = datei(kPlanet2Datei);
+    feld("Monde")->setText(QStringLiteral("9"));
+    feld("Bunker")->setText(QStringLiteral("8"));
+    fs::permissions(verzeichnis, fs::perms::all);
+    fs::permissions(verzeichnis + "PLANET1.REC", fs::perms::all);
+    fs::permissions(verzeichnis + "PLANET2.REC", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // Root writes any file: the save runs as another user then.
+    const int kind = ImKindprozess(AlsAndererNutzer(), [&] {
+        if (form->speichern()) return 1;
+        if (umgebung.dialoge.meldungen.size() != 1) return 2;
+        return umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("PLANET2.REC")) ? 0 : 3;
+    });
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(datei(kPlanet1Datei), v1);
+    EXPECT_EQ(datei(kPlanet2Datei), v2);
 }
 
 const bool kRegistriert = EditorfallRegistrieren([] {

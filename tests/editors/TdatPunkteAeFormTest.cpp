@@ -36,7 +36,7 @@ protected:
         form =
             qobject_cast<ui::TdatPunkteAeForm*>(MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Punkte"}));
     }
-    QLineEdit* feld(int i) { return form->textfeld(QString::fromUtf8(kLabels[i])); }
+    QLineEdit* feld(int i) { return Textfeld(form, QString::fromUtf8(kLabels[i])); }
     Fensterumgebung umgebung;
     std::string verzeichnis;
     ui::TdatPunkteAeForm* form = nullptr;
@@ -50,7 +50,7 @@ TEST_F(PunkteTest, OpensWithTheCurrentPlayersPointsFourDecimals) {
     EXPECT_EQ(feld(4)->text().toStdString(), RealText(s.Kolonien[2].get()));
     EXPECT_EQ(feld(0)->text(), QStringLiteral("3001.1250"));
     for (const char* n : {"Spielerdaten", "Speichern", "&Abbruch"})
-        EXPECT_NE(form->knopf(QString::fromLatin1(n)), nullptr) << n;
+        EXPECT_NE(Knopf(form, QString::fromLatin1(n)), nullptr) << n;
 }
 
 TEST_F(PunkteTest, ColonyPointsOfPlayerThreeAtByte3216RoundedEmptyIsZero) {
@@ -98,7 +98,7 @@ TEST_F(PunkteTest, PlayersAboveOneHundredAreOutOfRange) {
 
 TEST_F(PunkteTest, SpielerdatenOpensTheContactsOfThePlayer) {
     form->schluesselfeld(0)->setText(QStringLiteral("7"));
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto k = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(k.size(), 1);
     EXPECT_EQ(k[0]->schluesselfeld(0)->text(), QStringLiteral("7"));

@@ -30,7 +30,7 @@ protected:
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Rohstofflager"}));
     }
     std::string datei() const { return verzeichnis + "SONST.REC"; }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -42,13 +42,13 @@ TEST_F(RohLagerTest, ThirtyStoresLabelledWithTheRawMaterialNames) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Rohstofflager ändern"));
     const TSonstSatz s = Muster<TSonstSatz>(3);
     for (int m = 1; m <= 30; ++m) {
-        QLineEdit* f = form->textfeld(QString::fromUtf8(Rohstoffnamen[static_cast<std::size_t>(m)]));
+        QLineEdit* f = Textfeld(form, QString::fromUtf8(Rohstoffnamen[static_cast<std::size_t>(m)]));
         ASSERT_NE(f, nullptr) << m;
         EXPECT_EQ(f->text(), m == 7 ? QStringLiteral("-5") : QString::number(s.Rohstofflager[m - 1].get()))
             << m;
     }
-    EXPECT_NE(form->textfeld(QStringLiteral(">>DEFAULT(30)<<")), nullptr);
-    EXPECT_EQ(form->textfeld(QStringLiteral(">>DEFAULT<<")), nullptr);
+    EXPECT_NE(Textfeld(form, QStringLiteral(">>DEFAULT(30)<<")), nullptr);
+    EXPECT_EQ(Textfeld(form, QStringLiteral(">>DEFAULT<<")), nullptr);
 }
 
 TEST_F(RohLagerTest, SaveWithoutChangeLeavesTheFileAsItWas) {
@@ -63,9 +63,9 @@ TEST_F(RohLagerTest, SaveWithoutChangeLeavesTheFileAsItWas) {
 TEST_F(RohLagerTest, SaveChangesOnlyTheStores) {
     const Bytes vorher = DateiBytes(datei());
     form->schluesselfeld(0)->setText(QStringLiteral("2"));
-    form->textfeld(QStringLiteral("Kupfer"))->setText(QStringLiteral("1234"));
-    form->textfeld(QStringLiteral(">>DEFAULT(26)<<"))->setText(QStringLiteral("-7"));
-    form->textfeld(QStringLiteral("Eisenerz"))->setText(QStringLiteral("12abc"));
+    Textfeld(form, QStringLiteral("Kupfer"))->setText(QStringLiteral("1234"));
+    Textfeld(form, QStringLiteral(">>DEFAULT(26)<<"))->setText(QStringLiteral("-7"));
+    Textfeld(form, QStringLiteral("Eisenerz"))->setText(QStringLiteral("12abc"));
     speichern();
     const Bytes nachher = DateiBytes(datei());
     NurBereicheGeaendert(vorher, nachher, sizeof(TSonstSatz), 1, {{644, 120}});

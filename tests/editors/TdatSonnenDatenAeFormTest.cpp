@@ -90,13 +90,13 @@ protected:
         f->schluesselfeld(1)->setText(QString::number(s));
     }
     static QLineEdit* feld(ui::Satzeditor* f, const char* label) {
-        return f->textfeld(QString::fromUtf8(label));
+        return Textfeld(f, QString::fromUtf8(label));
     }
     static QComboBox* liste(ui::Satzeditor* f, const char* label) {
-        return f->liste(QString::fromUtf8(label));
+        return Liste(f, QString::fromUtf8(label));
     }
     static void klicken(ui::Satzeditor* f, const char* knopf) {
-        QTest::mouseClick(f->knopf(QString::fromUtf8(knopf)), Qt::LeftButton);
+        QTest::mouseClick(Knopf(f, QString::fromUtf8(knopf)), Qt::LeftButton);
     }
     Bytes sonne() const { return DateiBytes(verzeichnis + "SONNE.REC"); }
 
@@ -118,7 +118,7 @@ TEST_F(SonnenTest, SunFormHasItsListsAndLimits) {
     EXPECT_EQ(EingabeMaximum(feld(f, "y-Koordinate")), 3);
     EXPECT_EQ(EingabeMaximum(feld(f, "Größenstufe")), 2);
     EXPECT_EQ(EingabeMaximum(feld(f, "STZ-Schirm")), 3);
-    EXPECT_EQ(f->knopf(QStringLiteral("Spielerdaten")), nullptr);
+    EXPECT_EQ(Knopf(f, QStringLiteral("Spielerdaten")), nullptr);
 }
 
 TEST_F(SonnenTest, GalaxyTwoSunOneIsRecordThirty) {
@@ -183,7 +183,7 @@ TEST_F(SonnenTest, NewSunShowsNoGate) {
     waehlen(f, 2, 2);
     EXPECT_EQ(feld(f, "Zielgalaxie")->text(), QStringLiteral("0"));
     EXPECT_EQ(liste(f, "Spieler")->currentIndex(), -1);
-    EXPECT_FALSE(f->kontrollkasten(QStringLiteral("frei verwendbar"))->isChecked());
+    EXPECT_FALSE(Kasten(f, QStringLiteral("frei verwendbar"))->isChecked());
     waehlen(f, 2, 3); // owner above the players
     EXPECT_EQ(liste(f, "Spieler")->currentIndex(), -1);
 }
@@ -196,14 +196,14 @@ TEST_F(SonnenTest, ThirdItemStoresOwnerThreeAndOnlyBitOneOfTheFlags) {
     ui::Satzeditor* f = tore();
     waehlen(f, 1, 1);
     liste(f, "Spieler")->setCurrentIndex(2);
-    f->kontrollkasten(QStringLiteral("frei verwendbar"))->setChecked(true);
+    Kasten(f, QStringLiteral("frei verwendbar"))->setChecked(true);
     klicken(f, "Speichern");
     TSonnenSatz r = SatzAus<TSonnenSatz>(sonne(), 0);
     EXPECT_EQ(r.Besitzer.get(), 3);
     EXPECT_EQ(r.Sprungtor.get(), 0xFFFF);
     waehlen(f, 1, 2);
-    EXPECT_TRUE(f->kontrollkasten(QStringLiteral("frei verwendbar"))->isChecked());
-    f->kontrollkasten(QStringLiteral("frei verwendbar"))->setChecked(false);
+    EXPECT_TRUE(Kasten(f, QStringLiteral("frei verwendbar"))->isChecked());
+    Kasten(f, QStringLiteral("frei verwendbar"))->setChecked(false);
     liste(f, "Spieler")->setCurrentIndex(-1);
     klicken(f, "Speichern");
     r = SatzAus<TSonnenSatz>(sonne(), 1);

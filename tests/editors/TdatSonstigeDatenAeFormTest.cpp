@@ -43,8 +43,8 @@ protected:
         form = qobject_cast<ui::TdatSonstigeDatenAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Sonstige Daten"}));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
-    QLineEdit* feld(const char* label, int n = 0) { return form->textfeld(QString::fromUtf8(label), n); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
+    QLineEdit* feld(const char* label, int n = 0) { return Textfeld(form, QString::fromUtf8(label), n); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -117,7 +117,7 @@ TEST_F(SonstigeDatenTest, SpielerdatenOpensTheContactsOfTheShownPlayer) {
     for (const Fall& f : faelle) {
         const auto vorher = umgebung.fenster<ui::TdatKontakteForm>().size();
         form->schluesselfeld(0)->setText(QString::fromLatin1(f.spieler));
-        QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+        QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
         const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
         ASSERT_EQ(kontakte.size(), vorher + (f.oeffnet ? 1 : 0)) << f.spieler;
         if (f.oeffnet) {
@@ -126,14 +126,21 @@ TEST_F(SonstigeDatenTest, SpielerdatenOpensTheContactsOfTheShownPlayer) {
     }
 }
 
-TEST_F(SonstigeDatenTest, FailedWriteOfTheSecondFileShowsTheSystemError) {
+// The second file cannot be read: the load says so, and the save stops before it has
+// written the first file.
+TEST_F(SonstigeDatenTest, AFailingSecondFileIsReportedAndNothingIsWritten) {
     std::filesystem::remove(verzeichnis + "SONST2.REC");
     std::filesystem::create_directory(verzeichnis + "SONST2.REC");
+    const Bytes sonst = DateiBytes(verzeichnis + "SONST.REC");
     form->schluesselfeld(0)->setText(QStringLiteral("1"));
-    speichern();
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
     EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("SONST2.REC")));
+    Textfeld(form, QStringLiteral("Credits"))->setText(QStringLiteral("4711"));
+    speichern();
+    ASSERT_EQ(umgebung.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(umgebung.dialoge.meldungen[1].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[1].text.contains(QStringLiteral("SONST2.REC")));
+    EXPECT_EQ(DateiBytes(verzeichnis + "SONST.REC"), sonst);
 }
 
 // The input limits hold for typing only: stored values wider than a field's limit are

@@ -75,9 +75,9 @@ protected:
     }
     Bytes komet() const { return DateiBytes(verzeichnis + "KOMET.REC"); }
     void objekt(int n) { form->schluesselfeld(0)->setText(QString::number(n)); }
-    QComboBox* art() { return form->liste(QStringLiteral("Objektart")); }
-    QComboBox* rohstoffart() { return form->liste(QStringLiteral("Rohstoffart")); }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    QComboBox* art() { return Liste(form, QStringLiteral("Objektart")); }
+    QComboBox* rohstoffart() { return Liste(form, QStringLiteral("Rohstoffart")); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
 
     Fensterumgebung umgebung;
     std::string verzeichnis;
@@ -93,9 +93,9 @@ TEST_F(SonstigeObjekteTest, CreationFillsTheKindsOnlyAndLoadsNothing) {
     EXPECT_EQ(art()->itemText(9), QStringLiteral("Außenposten"));
     EXPECT_EQ(art()->currentIndex(), -1);
     EXPECT_EQ(rohstoffart()->count(), 0);
-    EXPECT_TRUE(form->textfeld(QStringLiteral("Galaxie"))->text().isEmpty());
-    EXPECT_EQ(form->knopf(QStringLiteral("Spielerdaten")), nullptr);
-    EXPECT_NE(form->textfeld(QStringLiteral("GRX"), 1), nullptr);
+    EXPECT_TRUE(Textfeld(form, QStringLiteral("Galaxie"))->text().isEmpty());
+    EXPECT_EQ(Knopf(form, QStringLiteral("Spielerdaten")), nullptr);
+    EXPECT_NE(Textfeld(form, QStringLiteral("GRX"), 1), nullptr);
 }
 
 TEST_F(SonstigeObjekteTest, RawMaterialShownForRawKinds) {
@@ -170,9 +170,9 @@ TEST_F(SonstigeObjekteTest, NoKindSelectedSaves255AndTheOwnerCode) {
 TEST_F(SonstigeObjekteTest, SaveKeepsTheUnshownBytes) {
     objekt(1000);
     const Bytes vorher = komet();
-    form->textfeld(QStringLiteral("Rohstoffmenge"))->setText(QStringLiteral("70000")); // 16 bits keep 4464
-    form->textfeld(QStringLiteral("Zielsonne"))->setText(QStringLiteral("-3"));
-    form->textfeld(QStringLiteral("GRX"), 1)->setText(QStringLiteral("300"));
+    Textfeld(form, QStringLiteral("Rohstoffmenge"))->setText(QStringLiteral("70000")); // 16 bits keep 4464
+    Textfeld(form, QStringLiteral("Zielsonne"))->setText(QStringLiteral("-3"));
+    Textfeld(form, QStringLiteral("GRX"), 1)->setText(QStringLiteral("300"));
     speichern();
     const Bytes nachher = komet();
     NurBereicheGeaendert(vorher, nachher, kGroesse, 999, {{4, 2}, {8, 4}, {25, 1}});
@@ -187,10 +187,10 @@ TEST_F(SonstigeObjekteTest, SaveKeepsTheUnshownBytes) {
 
 TEST_F(SonstigeObjekteTest, OutOfRangeEmptiesTheControls) {
     objekt(4);
-    ASSERT_FALSE(form->textfeld(QStringLiteral("Galaxie"))->text().isEmpty());
+    ASSERT_FALSE(Textfeld(form, QStringLiteral("Galaxie"))->text().isEmpty());
     objekt(1001);
-    EXPECT_TRUE(form->textfeld(QStringLiteral("Galaxie"))->text().isEmpty());
-    EXPECT_TRUE(form->textfeld(QStringLiteral("GRX"), 1)->text().isEmpty());
+    EXPECT_TRUE(Textfeld(form, QStringLiteral("Galaxie"))->text().isEmpty());
+    EXPECT_TRUE(Textfeld(form, QStringLiteral("GRX"), 1)->text().isEmpty());
     EXPECT_EQ(art()->currentIndex(), -1);
     EXPECT_EQ(rohstoffart()->currentIndex(), -1);
 }

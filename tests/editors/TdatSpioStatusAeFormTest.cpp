@@ -21,8 +21,8 @@ protected:
         form = qobject_cast<ui::TdatSpioStatusAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Spielerdaten", "Status Spionageabwehr"}));
     }
-    QCheckBox* aktiv() { return form->kontrollkasten(QStringLiteral("Spionageabwehr ist aktiv")); }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    QCheckBox* aktiv() { return Kasten(form, QStringLiteral("Spionageabwehr ist aktiv")); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     Fensterumgebung umgebung;
     std::string verzeichnis;
     ui::TdatSpioStatusAeForm* form = nullptr;

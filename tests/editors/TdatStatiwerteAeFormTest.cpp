@@ -45,7 +45,7 @@ protected:
     QComboBox* beziehung() {
         return qobject_cast<QComboBox*>(ModellSteuerelement(form, StatiwerteModell(1, 1)[2]));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     void spielerEintragen(int sp, int sq) {
         p()->setText(QString::number(sp));
         q()->setText(QString::number(sq));
@@ -68,7 +68,7 @@ TEST_F(StatiwerteTest, OpensWithTheCurrentPlayerAndNothingShownTowardsOthers) {
     ASSERT_NE(beziehung(), nullptr);
     EXPECT_EQ(beziehung()->count(), 0);
     for (const char* k : {"Spielerdaten (Hauptspieler)", "Spielerdaten", "Speichern", "&Abbruch"})
-        EXPECT_NE(form->knopf(QString::fromUtf8(k)), nullptr) << k;
+        EXPECT_NE(Knopf(form, QString::fromUtf8(k)), nullptr) << k;
 }
 
 class StatiwerteModellTest : public StatiwerteTest,
@@ -206,8 +206,8 @@ TEST_F(StatiwerteTest, TabFollowsTheLayout) {
 
 TEST_F(StatiwerteTest, BothSpielerdatenButtonsOpenTheContactsOfTheirPlayer) {
     spielerEintragen(4, 6);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten (Hauptspieler)")), Qt::LeftButton);
     auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 2);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("6"));
@@ -232,14 +232,14 @@ TEST(StatiwerteGrenzen, OtherPlayersAbove200AreRefused) {
     EXPECT_EQ(liste->count(), 0);
     for (QCheckBox* k : form->findChildren<QCheckBox*>())
         if (k->text() == QStringLiteral("bereits geortet")) k->click();
-    QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     EXPECT_EQ(DateiBytes(verzeichnis + "SONST.REC"), vorher);
 
     // 200 is the last: bytes 242, 442 and 642 of record 249.
     form->schluesselfeld(1)->setText(QStringLiteral("200"));
     EXPECT_EQ(liste->count(), 4);
     liste->setCurrentIndex(1);
-    QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     Bytes erwartet = vorher;
     // The flags were not 0: shown ticked, stored as 1.
     Werte(erwartet, 250, 200, 1, 1, 1);
@@ -272,7 +272,7 @@ const bool kRegistriert = EditorfallRegistrieren([] {
     f.ausserBereich = {{"7", "1"}, {"0", "1"}, {"2", "7"}, {"2", ""}};
     f.kaputt = "SONST.REC";
     f.feldSchluessel = {"2", "5"};
-    f.felder = AlsFeldzeilen(StatiwerteModell(2, 5));
+    f.felder = StatiwerteModell(2, 5);
     return f;
 });
 

@@ -70,11 +70,11 @@ protected:
     }
     Bytes terror() const { return DateiBytes(verzeichnis + "TERROR.REC"); }
     void zelle(int n) { form->schluesselfeld(0)->setText(QString::number(n)); }
-    QComboBox* spieler() { return form->liste(QStringLiteral("Spieler")); }
-    QCheckBox* kasten(const char* label) { return form->kontrollkasten(QString::fromUtf8(label)); }
-    QLineEdit* feld(const char* label) { return form->textfeld(QString::fromUtf8(label)); }
+    QComboBox* spieler() { return Liste(form, QStringLiteral("Spieler")); }
+    QCheckBox* kasten(const char* label) { return Kasten(form, QString::fromUtf8(label)); }
+    QLineEdit* feld(const char* label) { return Textfeld(form, QString::fromUtf8(label)); }
     void klicken(const char* knopf) {
-        QTest::mouseClick(form->knopf(QString::fromUtf8(knopf)), Qt::LeftButton);
+        QTest::mouseClick(Knopf(form, QString::fromUtf8(knopf)), Qt::LeftButton);
     }
     int kontakte() { return static_cast<int>(umgebung.fenster<ui::TdatKontakteForm>().size()); }
 

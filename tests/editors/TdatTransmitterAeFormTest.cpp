@@ -34,8 +34,8 @@ protected:
         form = qobject_cast<ui::TdatTransmitterAeForm*>(
             MenueOeffnen(umgebung, {"Daten", "Sonnen", "Transmitterdaten"}));
     }
-    QLineEdit* feld(const char* l) { return form->textfeld(QString::fromLatin1(l)); }
-    QCheckBox* kasten(const char* l) { return form->kontrollkasten(QString::fromLatin1(l)); }
+    QLineEdit* feld(const char* l) { return Textfeld(form, QString::fromLatin1(l)); }
+    QCheckBox* kasten(const char* l) { return Kasten(form, QString::fromLatin1(l)); }
     Fensterumgebung umgebung;
     std::string verzeichnis;
     ui::TdatTransmitterAeForm* form = nullptr;
@@ -77,17 +77,19 @@ TEST_F(TransmitterTest, AGalaxyWithoutTransmitterShowsZeros) {
 }
 
 // A failing third file stops the save there: files 1 and 2 are written, 4 and 5 untouched.
-TEST_F(TransmitterTest, AFailedFileStopsTheLaterOnes) {
+// A file that cannot be written stops the save before the first write: no file changes.
+TEST_F(TransmitterTest, AFileThatCannotBeWrittenStopsTheSaveBeforeAnyWrite) {
     form->schluesselfeld(0)->setText(QStringLiteral("2"));
     std::filesystem::remove(verzeichnis + "TRANS3.REC");
     std::filesystem::create_directory(verzeichnis + "TRANS3.REC");
     feld("Sonne")->setText(QStringLiteral("99"));
     kasten("Empfangssperre")->setChecked(false);
     EXPECT_FALSE(form->speichern());
-    EXPECT_EQ(DateiBytes(verzeichnis + "TRANS1.REC"), (Bytes{11, 99, 13, 14}));
+    EXPECT_EQ(DateiBytes(verzeichnis + "TRANS1.REC"), (Bytes{11, 12, 13, 14}));
     EXPECT_EQ(DateiBytes(verzeichnis + "TRANS4.REC"), (Bytes{1, 1, 1, 1}));
     ASSERT_EQ(umgebung.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(umgebung.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_TRUE(umgebung.dialoge.meldungen[0].text.contains(QStringLiteral("TRANS3.REC")));
 }
 
 const bool kRegistriert = EditorfallRegistrieren([] {

@@ -49,7 +49,7 @@ protected:
         return qobject_cast<QLineEdit*>(
             ModellSteuerelement(form, TruppentypenModell(1)[static_cast<std::size_t>(k - 1)]));
     }
-    void speichern() { QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton); }
+    void speichern() { QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton); }
     void spieler(int sp) {
         form->schluesselfeld(0)->clear();
         form->schluesselfeld(0)->setText(QString::number(sp));
@@ -165,7 +165,9 @@ TEST_P(TruppentypenFehlerTest, LoadShowsKinds1And2ThenTheErrorAndLeaves3To5Empty
     EXPECT_EQ(alle(), vorher);
 }
 
-TEST_P(TruppentypenFehlerTest, SaveWritesKinds1And2ThenStopsWithTheError) {
+// Every file is opened before the first is written: a missing or unreadable third file
+// stops the save before it has changed any name.
+TEST_P(TruppentypenFehlerTest, SaveWritesNothingWhenAFileCannotBeOpened) {
     const std::vector<Bytes> vorher = alle();
     drittenVerderben();
     for (int k = 1; k <= 5; ++k)
@@ -173,12 +175,8 @@ TEST_P(TruppentypenFehlerTest, SaveWritesKinds1And2ThenStopsWithTheError) {
     speichern();
     meldungPruefen();
     const std::vector<Bytes> nachher = alle();
-    for (int k : {1, 2}) {
-        EXPECT_EQ(nachher[static_cast<std::size_t>(k - 1)][768], 5);
-        EXPECT_EQ(nachher[static_cast<std::size_t>(k - 1)].size(), vorher[0].size());
-    }
-    EXPECT_EQ(nachher[3], vorher[3]);
-    EXPECT_EQ(nachher[4], vorher[4]);
+    for (std::size_t k : {0u, 1u, 3u, 4u})
+        EXPECT_EQ(nachher[k], vorher[k]) << "TRUPTYP" << k + 1 << ".REC";
 }
 
 INSTANTIATE_TEST_SUITE_P(FehlendOderUnlesbar, TruppentypenFehlerTest, ::testing::Bool());
@@ -198,7 +196,7 @@ TEST_F(TruppentypenTest, ARecordBehindTheEndOfAFileIsReportedOnLoad) {
 
 TEST_F(TruppentypenTest, SpielerdatenOpensTheContactsOfThePlayer) {
     spieler(3);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto kontakte = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(kontakte.size(), 1);
     EXPECT_EQ(kontakte[0]->schluesselfeld(0)->text(), QStringLiteral("3"));
@@ -223,7 +221,7 @@ const bool kRegistriert = EditorfallRegistrieren([] {
     f.meldungText = QStringLiteral("Daten wurden erfolgreich geändert.");
     f.kaputt = "TRUPTYP5.REC";
     f.feldSchluessel = {"4"};
-    f.felder = AlsFeldzeilen(TruppentypenModell(4));
+    f.felder = TruppentypenModell(4);
     return f;
 });
 

@@ -70,10 +70,10 @@ protected:
         form->schluesselfeld(2)->setText(QString::number(y));
         form->schluesselliste(3)->setCurrentIndex(spieler - 1);
     }
-    QLineEdit* menge() { return form->textfeld(QStringLiteral("Menge")); }
+    QLineEdit* menge() { return Textfeld(form, QStringLiteral("Menge")); }
     void speichern(const QString& wert) {
         menge()->setText(wert);
-        QTest::mouseClick(form->knopf(QStringLiteral("Speichern")), Qt::LeftButton);
+        QTest::mouseClick(Knopf(form, QStringLiteral("Speichern")), Qt::LeftButton);
     }
 
     Fensterumgebung umgebung;
@@ -168,7 +168,7 @@ TEST_F(WRMinenTest, TornFileKeepsItsWholeEntriesAndAppendsAtTheBoundary) {
     EXPECT_EQ(menge()->text(), QString::number(0x05060708));
     speichern(QStringLiteral("3")); // update in place: the tail stays
     Bytes erwartet = torn;
-    ZeilenWertSetzen(erwartet.data() + 3 * kEintrag, 8, 4, 3);
+    TestZahlSetzen(erwartet.data() + 3 * kEintrag + 8, 4, 3);
     EXPECT_EQ(DateiBytes(datei(2)), erwartet);
 
     waehlen(2, 1, 1, 2); // keys of the torn entry: not an entry
@@ -192,7 +192,7 @@ TEST_F(WRMinenTest, OutOfRangeSavesNothing) {
 
 TEST_F(WRMinenTest, SpielerdatenOpensTheSelectedPlayer) {
     form->schluesselliste(3)->setCurrentIndex(2);
-    QTest::mouseClick(form->knopf(QStringLiteral("Spielerdaten")), Qt::LeftButton);
+    QTest::mouseClick(Knopf(form, QStringLiteral("Spielerdaten")), Qt::LeftButton);
     const auto fenster = umgebung.fenster<ui::TdatKontakteForm>();
     ASSERT_EQ(fenster.size(), 1);
     EXPECT_EQ(fenster.last()->schluesselfeld(0)->text(), QStringLiteral("3"));

@@ -41,8 +41,8 @@ protected:
     void schluessel(const char* g, const char* x, const char* y) {
         SchluesselSetzen(*form, {QString::fromLatin1(g), QString::fromLatin1(x), QString::fromLatin1(y)});
     }
-    QLineEdit* menge() { return form->textfeld(kMenge); }
-    QComboBox* art() { return form->liste(QStringLiteral("Rohstoffart")); }
+    QLineEdit* menge() { return Textfeld(form, kMenge); }
+    QComboBox* art() { return Liste(form, QStringLiteral("Rohstoffart")); }
     Fensterumgebung umgebung;
     std::string verzeichnis;
     ui::TdatWeltRaumSchrottAeForm* form = nullptr;
@@ -58,7 +58,7 @@ TEST_F(SchrottTest, OpensEmptyWithTheRawMaterialListAndTwoLineCaption) {
     EXPECT_EQ(art()->itemText(30), QString::fromUtf8(Rohstoffnamen[30]));
     EXPECT_EQ(art()->currentIndex(), -1);
     EXPECT_EQ(LabelFuer(form, menge())->text(), kMenge);
-    EXPECT_EQ(form->knopf(QStringLiteral("Spielerdaten")), nullptr);
+    EXPECT_EQ(Knopf(form, QStringLiteral("Spielerdaten")), nullptr);
 }
 
 // Records run column by column: (x - 1) * 250 + (y - 1).

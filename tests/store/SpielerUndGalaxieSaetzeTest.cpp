@@ -18,7 +18,7 @@
 namespace quasaron {
 namespace {
 
-using test::Modellfeld;
+using test::Feldzeile;
 
 template <typename S> std::size_t Versatz(const S& satz, const void* feld) {
     return static_cast<std::size_t>(static_cast<const std::uint8_t*>(feld) -
@@ -54,7 +54,7 @@ TEST(SpielerUndGalaxieSaetze, StatusArraysOfSonstLieAtTheModelsOffsets) {
     EXPECT_EQ(m[0].offset, 47u);
     EXPECT_EQ(m[1].offset, 247u);
     EXPECT_EQ(m[2].offset, 447u);
-    EXPECT_EQ(m[0].satz, 1);
+    EXPECT_EQ(m[0].satz, 1u);
 }
 
 TEST(SpielerUndGalaxieSaetze, TradeStationFlags) {
@@ -64,9 +64,9 @@ TEST(SpielerUndGalaxieSaetze, TradeStationFlags) {
     for (auto [p, q] : {std::pair{1, 1}, {3, 7}, {100, 100}}) {
         const auto m = test::HSTModell(p, q);
         EXPECT_EQ(Versatz(s, &s.Erlaubnis[p - 1]), m[0].offset);
-        EXPECT_EQ(m[0].satz, 0);
+        EXPECT_EQ(m[0].satz, 0u);
         EXPECT_EQ(Versatz(s, &s.Station[q - 1]), m[1].offset);
-        EXPECT_EQ(m[1].satz, p - 1);
+        EXPECT_EQ(m[1].satz, static_cast<std::size_t>(p - 1));
     }
     EXPECT_EQ(test::HSTModell(3, 7)[0].offset, 102u);
     EXPECT_EQ(test::HSTModell(3, 7)[1].offset, 6u);
@@ -79,7 +79,7 @@ TEST(SpielerUndGalaxieSaetze, TroopTypeRecords) {
     const auto m = test::TruppentypenModell(4);
     ASSERT_EQ(m.size(), static_cast<std::size_t>(kTruppentypAnzahl));
     for (int k = 1; k <= kTruppentypAnzahl; ++k) {
-        const Modellfeld& f = m[static_cast<std::size_t>(k - 1)];
+        const Feldzeile& f = m[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(TruppentypDateiName(k), f.datei);
         EXPECT_EQ(f.satzgroesse, sizeof(TTruppentypSatz));
         // Player 4 uses bytes 768 to 1023.
@@ -99,13 +99,13 @@ TEST(SpielerUndGalaxieSaetze, ArtefactRecord) {
         EXPECT_EQ(Versatz(s, &s.Sonne), m[1].offset);
         EXPECT_EQ(Versatz(s, &s.Planet), m[2].offset);
         EXPECT_EQ(Versatz(s, &s.Name), m[3].offset);
-        EXPECT_EQ(sizeof(s.Name), static_cast<std::size_t>(m[3].breite));
+        EXPECT_EQ(sizeof(s.Name), m[3].bytes());
         EXPECT_EQ(Versatz(s, &s.Erforscht[q]), m[4].offset);
         EXPECT_EQ(Versatz(s, &s.InfotextAusgegeben[q]), m[5].offset);
     }
     EXPECT_EQ(test::ArtefakteModell(1, 3)[4].offset, 271u);
     EXPECT_EQ(test::ArtefakteModell(1, 3)[5].offset, 472u);
-    EXPECT_EQ(test::ArtefakteModell(15, 3)[0].satz, 14);
+    EXPECT_EQ(test::ArtefakteModell(15, 3)[0].satz, 14u);
     // The last player byte lies inside the record, before the two unused bytes.
     EXPECT_LT(test::ArtefakteModell(1, kArtefaktSpieler)[5].offset, sizeof(TArtefaktSatz) - 2);
 }
@@ -121,7 +121,7 @@ TEST(SpielerUndGalaxieSaetze, GalaxyFiles) {
     const auto m = test::GalaxieModell(3, 2, 8);
     // The access layer takes player, then galaxy.
     EXPECT_EQ(Zugriffsschicht::satzNummer(Datei::GSCHIRM, z, Index{2, 3, 0}), 17);
-    EXPECT_EQ(m[5].satz, 17);
+    EXPECT_EQ(m[5].satz, 17u);
     EXPECT_EQ(m[5].satzgroesse, sizeof(TGSchirmSatz));
     EXPECT_EQ(Zugriffsschicht::dateiName(Datei::GGXAN), m[0].datei);
     EXPECT_EQ(Zugriffsschicht::dateiName(Datei::GGYAN), m[1].datei);

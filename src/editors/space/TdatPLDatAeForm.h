@@ -26,6 +26,7 @@ public:
     // Troop kind lists (1: "Soldaten"/"Cyborgs", 2: "Kampfmechs"/"Terminatoren") and their counts.
     QComboBox* truppenart(int art) const { return art == 1 ? m_truppenart1 : m_truppenart2; }
     QLineEdit* truppen(int art) const { return art == 1 ? m_truppen1 : m_truppen2; }
+    QLineEdit* tarnschirm() const { return m_tarnschirm; }
     QLabel* tarnschirmBeschriftung() const { return m_tarnschirmLabel; }
 
 protected:
