@@ -58,10 +58,18 @@ int QtDialogDienst::frage(QWidget* eltern, const QString& titel, const QString& 
     return gedrueckt >= 0 ? gedrueckt : abbruch;
 }
 
-std::optional<QString> QtDialogDienst::dateiOeffnen(QWidget* eltern) {
-    const QString datei = QFileDialog::getOpenFileName(eltern);
+std::optional<QString> QtDialogDienst::dateiOeffnen(QWidget* eltern, const QString& start) {
+    const QString datei = QFileDialog::getOpenFileName(eltern, QString(), start);
     if (datei.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(datei);
+}
+
+std::optional<QString> QtDialogDienst::verzeichnisWaehlen(QWidget* eltern, const QString& start) {
+    // The chooser lists folders only; its own button makes a new one.
+    const QString verzeichnis = QFileDialog::getExistingDirectory(
+        eltern, QString::fromUtf8("Verzeichnis wählen"), start, QFileDialog::ShowDirsOnly);
+    if (verzeichnis.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(verzeichnis);
 }
 
 } // namespace quasaron::ui
