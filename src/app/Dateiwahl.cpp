@@ -9,7 +9,8 @@
 
 namespace quasaron::ui {
 
-Dateiwahl::Dateiwahl(TsysMainForm& haupt, const char* art) : m_haupt(haupt), m_art(QString::fromLatin1(art)) {}
+Dateiwahl::Dateiwahl(TsysMainForm& haupt, const char* art)
+    : m_haupt(haupt), m_art(QString::fromLatin1(art)) {}
 
 QString Dateiwahl::pfad() const {
     return PfadText(m_haupt.zustand().EinstellungsVerzeichnis) + QString::fromLatin1(kDateiname);

@@ -125,9 +125,6 @@ void TaktVersionErstellenForm::StartClick() {
         }
     }
 
-    m_fortschritt->setRange(0, 100);
-    m_fortschritt->setValue(0);
-
     Versionsangaben angaben;
     angaben.verzeichnis = PfadBytes(m_felder[0]->text().trimmed());
     angaben.spielNr = Bytes(m_felder[1]->text());
@@ -162,6 +159,8 @@ void TaktVersionErstellenForm::StartClick() {
         return;
     }
 
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->setValue(0);
     m_laeuft = true;
     // The focus leaves the buttons while they are disabled; it comes back afterwards.
     const QPointer<QWidget> fokus = QApplication::focusWidget();
