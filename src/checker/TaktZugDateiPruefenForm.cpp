@@ -8,6 +8,7 @@
 #include "app/Textzoom.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
+#include "store/Datei.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -74,6 +75,14 @@ void TaktZugDateiPruefenForm::Button1Click() {
 
 void TaktZugDateiPruefenForm::EditReturnPressed() {
     if (m_datei->text().trimmed().isEmpty() || !VersionBereit()) return;
+    // A typed name may be mistyped: a file that cannot be opened is reported, not
+    // checked as an empty turn file.
+    BinaerDatei datei;
+    if (!datei.oeffnen(PfadBytes(m_datei->text()), BinaerDatei::Art::NurLesen)) {
+        m_haupt.dialoge().eaFehler(this, datei.fehler());
+        return;
+    }
+    datei.schliessen();
     DateiPruefen();
 }
 

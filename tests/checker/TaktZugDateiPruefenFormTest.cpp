@@ -378,12 +378,26 @@ TEST_F(ZugDateiPruefenFormTest, EnterImDateifeldPrueftDieGetippteDatei) {
     EXPECT_EQ(env.dialoge.dateiDialoge, 1);
     EXPECT_TRUE(env.dialoge.meldungen.empty());
 
-    // Without a ready version only the message.
-    env.zustand().keineVersion();
+    // A mistyped name: the German error report, no run.
     const QString vorher = f->memo()->toPlainText();
+    f->befehlsdatei()->clear();
+    QTest::keyClicks(f->befehlsdatei(), QString::fromStdString(ordner.datei("FEHLT.TXT")));
     QTest::keyClick(fenster, Qt::Key_Return);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Datei „") + QString::fromStdString(ordner.datei("FEHLT.TXT")) +
+                  QString::fromUtf8(
+                      "“ konnte nicht geöffnet werden.\rDie Datei oder das Verzeichnis gibt es nicht."));
+    EXPECT_EQ(f->memo()->toPlainText(), vorher);
+    env.dialoge.meldungen.clear();
+
+    // Without a ready version only the message.
+    env.zustand().keineVersion();
+    QTest::keyClick(fenster, Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
     EXPECT_EQ(f->memo()->toPlainText(), vorher);
 }
 
@@ -403,7 +417,8 @@ TEST_F(ZugDateiPruefenFormTest, DreiPunkteBeginntImOrdnerDerLetztenDatei) {
     QTest::mouseClick(g->auswahlKnopf(), Qt::LeftButton);
     const QString zuege = QString::fromStdString(ordner.datei("Zuege"));
     EXPECT_EQ(env.dialoge.dateiStarts, (QStringList{QString(), zuege, zuege}));
-    const std::string einstellungen = test::DateiText(env.zustand().EinstellungsVerzeichnis + "Dateiwahl.ini");
+    const std::string einstellungen =
+        test::DateiText(env.zustand().EinstellungsVerzeichnis + "Dateiwahl.ini");
     EXPECT_NE(einstellungen.find("TaktZugDateiPruefenForm=" + ordner.datei("Zuege")), std::string::npos)
         << einstellungen;
 

@@ -641,8 +641,8 @@ protected:
             "Spieleranzahl 2, Galaxieanzahl 1, Sonnenanzahl 3, Planetenanzahl 4, Flottenanzahl 5, "
             "Satellitenanzahl 6, Konstruktionsanzahl 7")))
             << frage.text.toStdString();
-        EXPECT_EQ(frage.knoepfe, (QStringList{QString::fromUtf8("Überschreiben"), QString::fromUtf8("Übernehmen"),
-                                              QStringLiteral("Abbrechen")}));
+        EXPECT_EQ(frage.knoepfe, (QStringList{QString::fromUtf8("Überschreiben"),
+                                              QString::fromUtf8("Übernehmen"), QStringLiteral("Abbrechen")}));
         EXPECT_EQ(frage.standard, 2);
         EXPECT_EQ(frage.abbruch, 2);
     }
@@ -704,8 +704,8 @@ TEST_F(VorhandeneVersionTest, UeberschreibenLegtDieDateienNeuAn) {
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
     EXPECT_EQ(DateiBytes(dir + "GAMEDATA.REC"),
-              (std::vector<std::uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 0}));
+              (std::vector<std::uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC"), std::vector<std::uint8_t>(3u * 1111, 0));
     EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
     EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 3);
@@ -799,8 +799,8 @@ TEST_F(VersionFensterTest, StatusleisteFolgtDerAktuellenVersion) {
 
     // Created while version 1 was current: the new one is used and named.
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
-    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V18"), "18", "3", "Neues Volk", "2", "1",
-                   "1", "1", "1", "1", "1"});
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V18"), "18", "3", "Neues Volk", "2",
+                   "1", "1", "1", "1", "1", "1"});
     f->startKnopf()->click();
     EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 18);
     EXPECT_EQ(status(), (QStringList{"Spiel: 18", "Spieler: 3", "Volk: Neues Volk"}));
