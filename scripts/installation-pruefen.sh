@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs a build into a staging folder (DESTDIR), checks the installed files and the
-# desktop entry, and builds the Debian package and checks it.
+# Installs a build into a staging folder (DESTDIR), checks the installed files, the
+# desktop entry and the AppStream metadata, and builds the Debian package and checks it.
 #   scripts/installation-pruefen.sh BUILDVERZEICHNIS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,12 +26,21 @@ done
 grep -q "^Comment=.*Zugdateiprüfung" "$desktop" || fehler "Desktop-Eintrag ohne deutschen Kommentar"
 grep -q "^Categories=\(.*;\)\?Game;" "$desktop" || fehler "Desktop-Eintrag nicht in der Kategorie Game"
 [ "$("$stage/usr/bin/quasaron-zugpruefung" --version)" = "1.00.12" ] || fehler "quasaron-zugpruefung --version"
+metainfo="$stage/usr/share/metainfo/de.quasaron.spielerverwaltung.metainfo.xml"
+[ -f "$metainfo" ] || fehler "AppStream-Metadaten fehlen"
+appstreamcli validate --no-net "$metainfo" || fehler "AppStream-Metadaten ungültig"
+grep -q "<launchable type=\"desktop-id\">quasaron.desktop</launchable>" "$metainfo" ||
+    fehler "AppStream-Metadaten ohne den Desktop-Eintrag"
+grep -q "<summary>Spielerverwaltung für das Briefspiel Quasaron</summary>" "$metainfo" ||
+    fehler "AppStream-Metadaten ohne deutsche Zusammenfassung"
+grep -q "<description>" "$metainfo" || fehler "AppStream-Metadaten ohne Beschreibung"
 
 (cd "$build" && rm -f quasaron_*.deb && cpack -G DEB >/dev/null)
 paket=$(ls "$build"/quasaron_*.deb)
 inhalt=$(dpkg-deb -c "$paket")
 for f in ./usr/bin/quasaron ./usr/bin/quasaron-zugpruefung ./usr/share/applications/quasaron.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/quasaron.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/quasaron.svg \
+         ./usr/share/metainfo/de.quasaron.spielerverwaltung.metainfo.xml; do
     grep -q " $f\$" <<<"$inhalt" || fehler "Paket ohne $f"
 done
 abhaengig=$(dpkg-deb -f "$paket" Depends)

@@ -166,7 +166,7 @@ std::vector<Feldbindung> Tabelle(Zeilen& z) {
         {"VX", kPlanet2, f3, 4},
         {"HX", kPlanet2, f3, 5},
     };
-    constexpr int kProSpalte = 9;
+    constexpr int kProSpalte = 7;
     for (int i = 0; i < static_cast<int>(std::size(anlagen)); ++i) {
         const Anlage& a = anlagen[i];
         const Lage lage{kAnlagen, i / kProSpalte};
@@ -185,19 +185,23 @@ std::vector<Feldbindung> Tabelle(Zeilen& z) {
         neu(Feld(Rohstoffnamen[static_cast<std::size_t>(m)], kPlanet1,
                  QUASARON_ELEMENT(P1, Werftrohstoffe, m - 1), {kWerft, (m - 1) / 10}));
 
-    // Rohstoffe: production, then amount and value class of raw materials 1 to 15.
+    // Rohstoffe: production, then amount and value class of raw materials 1 to 15, in two
+    // column pairs (1 to 8, 9 to 15) so that the page fits a laptop screen.
     neu(Liste("Volksproduktion", kPlanet1, QUASARON_FELD(P1, Volksproduktion), kProduktion,
               {kProduktionGruppe})
             .codetabelle(VolksproduktionCodes, kProduktionAlt));
     neu(Bitkasten("EF1", kPlanet2, f0, 3, {kProduktionGruppe, 0, nullptr, true}));
+    constexpr int kProPaar = 8;
+    const auto paar = [](int m) { return m <= kProPaar ? 0 : 2; };
+    const auto oben = [](int m) { return m == 1 || m == kProPaar + 1; };
     for (int m = 1; m <= kRohstoffeInternGezeigt; ++m) {
-        const char* kopf = m == 1 ? "Rohstoffe (intern)" : nullptr;
+        const char* kopf = oben(m) ? "Rohstoffe (intern)" : nullptr;
         z.menge[m - 1] = neu(Feld(Rohstoffnamen[static_cast<std::size_t>(m)], kPlanet1,
-                                  QUASARON_ELEMENT(P1, RohstoffeIntern, m - 1), {kRohstoffe, 0, kopf}));
+                                  QUASARON_ELEMENT(P1, RohstoffeIntern, m - 1), {kRohstoffe, paar(m), kopf}));
     }
     for (int m = 1; m <= kRohstoffeInternGezeigt; ++m) {
-        const char* kopf = m == 1 ? "Rohstoffwert" : nullptr;
-        z.klasse[m - 1] = neu(Anzeigeliste("", kKlassen, {kRohstoffe, 1, kopf}));
+        const char* kopf = oben(m) ? "Rohstoffwert" : nullptr;
+        z.klasse[m - 1] = neu(Anzeigeliste("", kKlassen, {kRohstoffe, paar(m) + 1, kopf}));
     }
     return t;
 }
@@ -269,8 +273,9 @@ TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     nachLeeren();
 }
 
-// Page "Einrichtungen": the groups "POS", "einfache Sprungtore" and "Industrie" in a
-// column beside the facility check boxes; amounts and classes at their natural width.
+// Page "Einrichtungen": "Werft", "Kuppelmenge" and "Kuppelatmo." above the facility check
+// boxes, the groups "POS", "einfache Sprungtore" and "Industrie" in a column beside them;
+// amounts and classes at their natural width.
 void TdatPLDatAeForm::seitenOrdnen() {
     QWidget* anlagen = gruppenLayout(kAnlagen)->parentWidget();
     QWidget* seite = anlagen->parentWidget();
@@ -279,7 +284,14 @@ void TdatPLDatAeForm::seitenOrdnen() {
     auto* nebeneinander = new QHBoxLayout(reihe);
     nebeneinander->setContentsMargins(0, 0, 0, 0);
     delete seitenLayout->replaceWidget(anlagen, reihe);
-    nebeneinander->addWidget(anlagen, 0, Qt::AlignTop);
+    auto* links = new QVBoxLayout;
+    nebeneinander->addLayout(links);
+    QWidget* einrichtungen = gruppenLayout(kEinrichtungen)->parentWidget();
+    seitenLayout->removeWidget(einrichtungen);
+    einrichtungen->setParent(reihe);
+    links->addWidget(einrichtungen);
+    links->addWidget(anlagen);
+    links->addStretch();
     auto* rechts = new QVBoxLayout;
     nebeneinander->addLayout(rechts, 1);
     for (int g : {kPOS, kSprungtore, kIndustrie}) {
