@@ -26,8 +26,11 @@ std::string Nummer(std::size_t n) {
 
 // The folder exists as a folder; else the reason, with wessen naming whose folder it is.
 std::optional<Abbruch> OrdnerFehlt(const std::string& verzeichnis, const std::string& wessen) {
+    std::string ohneTrenner = verzeichnis;
+    while (ohneTrenner.size() > 1 && (ohneTrenner.back() == kTrenner || ohneTrenner.back() == '/'))
+        ohneTrenner.pop_back(); // "datei/" of a file is no missing folder
     std::error_code ec;
-    const auto status = std::filesystem::status(std::filesystem::path(verzeichnis), ec);
+    const auto status = std::filesystem::status(std::filesystem::path(ohneTrenner), ec);
     if (std::filesystem::is_directory(status)) return std::nullopt;
     if (!std::filesystem::exists(status))
         return Abbruch{"Das Verzeichnis „" + verzeichnis + "“" + wessen + " gibt es nicht."};
