@@ -231,8 +231,10 @@ Datenergebnis<std::string> Sicherung::anlegen(const std::string& versionsverzeic
                          ec.message());
         }
     }
-    if (folge > kHoechsteFolge)
+    if (folge > kHoechsteFolge) {
+        if (angelegt) fs::remove(ziel, ec);
         return Nicht("Im Sicherungsordner „" + Text(ziel) + "“ sind alle Namen dieser Sekunde belegt.");
+    }
 
     const auto aufgeben = [&](const std::string& warum) {
         std::error_code egal;
@@ -247,7 +249,7 @@ Datenergebnis<std::string> Sicherung::anlegen(const std::string& versionsverzeic
         const Ergebnis<bool> umbenannt = UmbenennenOhneErsetzen(Text(temp), Text(fertig));
         if (!umbenannt) return aufgeben(umbenannt.fehler().meldung());
         if (umbenannt.wert()) {
-            VerzeichnisSynchronisieren(Text(ziel));
+            VerzeichnisSynchronisieren(Text(ziel)); // the backup is whole already; this makes its name last
             return Text(fertig) + kTrenner;
         }
     }
