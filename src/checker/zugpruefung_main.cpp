@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ constexpr const char* kSchluss =
     "Rückgabewert: 0 nichts gefunden, 1 Fehler in der Zugdatei gefunden, 2 Prüfung nicht "
     "möglich (Aufruf, Datei fehlt, Version fehlt oder ist von einer anderen "
     "Programmversion); der Grund steht dann in der Fehlerausgabe.";
+
+int Abbruch(const std::string& grund) {
+    std::cerr << "quasaron-zugpruefung: " << grund << "\n";
+    return kNichtMoeglich;
+}
 
 std::string Versionsliste(const std::vector<TVersionSatz>& liste) {
     std::string text;
@@ -68,23 +74,23 @@ int main(int argc, char** argv) {
 
     const Versionsregister register_ = zustand.versionsregister();
     const std::vector<TVersionSatz> liste = register_.liste();
-    if (liste.empty()) return aufruf.abbruch("Keine Version eingetragen in " + register_.pfad() + ".");
+    if (liste.empty()) return Abbruch("Keine Version eingetragen in " + register_.pfad() + ".");
     std::size_t nummer = 1;
     if (versionText) {
         const Zahl z = ZahlLesen(*versionText);
         if (!z.gueltig || z.wert < 1 || static_cast<std::size_t>(z.wert) > liste.size())
-            return aufruf.abbruch("Eine Version " + *versionText + " gibt es nicht. Eingetragen sind:\n" +
+            return Abbruch("Eine Version " + *versionText + " gibt es nicht. Eingetragen sind:\n" +
                            Versionsliste(liste));
         nummer = static_cast<std::size_t>(z.wert);
     } else if (liste.size() > 1) {
-        return aufruf.abbruch("Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N:\n" +
+        return Abbruch("Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N:\n" +
                        Versionsliste(liste));
     }
 
     zustand.AktVersion = liste[nummer - 1];
     if (!zustand.versionBereit()) {
         const TVersionSatz& v = zustand.AktVersion;
-        return aufruf.abbruch(
+        return Abbruch(
             "Prüfung nicht möglich. Die Version " + ZahlText(static_cast<std::int64_t>(nummer)) +
             " wurde von der Programmversion " + Windows1252NachUtf8(v.VersionHaupt.view()) + "." +
             Windows1252NachUtf8(v.VersionNeben.view()) + "." + Windows1252NachUtf8(v.VersionStand.view()) +
@@ -96,12 +102,12 @@ int main(int argc, char** argv) {
         zustand.AktVersion.Verzeichnis.text() + Zugriffsschicht::dateiName(Datei::GAMEDATA);
     const std::optional<std::string> spieldaten = DateiInhalt(spieldatenPfad);
     if (!spieldaten || spieldaten->size() < sizeof(TSpieldaten))
-        return aufruf.abbruch("Die Spieldaten " + spieldatenPfad + " können nicht gelesen werden.");
+        return Abbruch("Die Spieldaten " + spieldatenPfad + " können nicht gelesen werden.");
     std::memcpy(&zustand.AktSpieldaten, spieldaten->data(), sizeof(TSpieldaten));
 
     const auto zug = ZugdateiLesen(zugdatei);
-    if (!zug) return aufruf.abbruch(zug.fehler().meldung());
-    if (!zug.wert()) return aufruf.abbruch("Die Zugdatei " + zugdatei + " kann nicht gelesen werden.");
+    if (!zug) return Abbruch(zug.fehler().meldung());
+    if (!zug.wert()) return Abbruch("Die Zugdatei " + zugdatei + " kann nicht gelesen werden.");
 
     const Laufergebnis ergebnis = ZugdateiPruefen(zugdatei, zustand.EinstellungsVerzeichnis, zustand.daten(),
                                                   zustand.AktVersion, zustand.AktSpieldaten);
@@ -112,6 +118,6 @@ int main(int argc, char** argv) {
     }
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
     std::fflush(stdout);
-    if (ergebnis.fehler) return aufruf.abbruch(ergebnis.fehler->meldung());
+    if (ergebnis.fehler) return Abbruch(ergebnis.fehler->meldung());
     return ergebnis.fehlerGefunden() ? kGefunden : kErledigt;
 }

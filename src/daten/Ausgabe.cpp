@@ -52,8 +52,9 @@ bool Ausgabe::schreiben(std::string_view text) {
 }
 
 Datenergebnis<void> Ausgabe::abschliessen() {
-    if (m_fertig) return m_fehlgeschlagen ? Datenergebnis<void>(Abbruch{"Die Ausgabe ist unvollständig."})
-                                          : Datenergebnis<void>();
+    if (m_fertig)
+        return m_fehlgeschlagen ? Datenergebnis<void>(Abbruch{"Die Ausgabe ist unvollständig."})
+                                : Datenergebnis<void>();
     if (!m_ziel) {
         m_fertig = true;
         if (!m_fehlgeschlagen && std::fflush(stdout) != 0) {

@@ -61,14 +61,15 @@ Abbruch Nicht(const std::string& warum) {
 }
 
 // Lists the tree below wurzel / relativ, folders before what they hold.
-std::optional<Abbruch> Erfassen(const fs::path& wurzel, const fs::path& relativ, std::vector<Eintrag>& eintraege,
-                                std::uintmax_t& bytes) {
+std::optional<Abbruch> Erfassen(const fs::path& wurzel, const fs::path& relativ,
+                                std::vector<Eintrag>& eintraege, std::uintmax_t& bytes) {
     const fs::path ordner = wurzel / relativ;
     std::error_code ec;
     std::vector<fs::directory_entry> inhalt;
     for (fs::directory_iterator it(ordner, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         inhalt.push_back(*it);
-    if (ec) return Nicht("Das Verzeichnis „" + Text(ordner) + "“ kann nicht gelesen werden.\n" + ec.message());
+    if (ec)
+        return Nicht("Das Verzeichnis „" + Text(ordner) + "“ kann nicht gelesen werden.\n" + ec.message());
     std::sort(inhalt.begin(), inhalt.end());
     for (const fs::directory_entry& e : inhalt) {
         const fs::file_status eigen = e.symlink_status(ec);
@@ -135,7 +136,8 @@ bool NurZiffern(std::string_view s) {
 }
 
 // The copy under its temporary name; the reason when it failed.
-std::optional<Abbruch> Kopieren(const fs::path& quelle, const fs::path& temp, const std::vector<Eintrag>& eintraege) {
+std::optional<Abbruch> Kopieren(const fs::path& quelle, const fs::path& temp,
+                                const std::vector<Eintrag>& eintraege) {
     std::vector<unsigned char> puffer(kPuffer);
     std::error_code ec;
     for (const Eintrag& e : eintraege) {
@@ -151,7 +153,8 @@ std::optional<Abbruch> Kopieren(const fs::path& quelle, const fs::path& temp, co
     // The entries of each folder, the deepest first.
     for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
         if (it->ordner)
-            if (auto r = VerzeichnisSynchronisieren(Text(temp / it->relativ)); !r) return AbbruchWegen(r.fehler());
+            if (auto r = VerzeichnisSynchronisieren(Text(temp / it->relativ)); !r)
+                return AbbruchWegen(r.fehler());
     if (auto r = VerzeichnisSynchronisieren(Text(temp)); !r) return AbbruchWegen(r.fehler());
     return std::nullopt;
 }
@@ -188,17 +191,18 @@ std::optional<Sicherung::Stempel> Sicherung::stempel(std::string_view name) {
     return s;
 }
 
-Datenergebnis<std::string> Sicherung::anlegen(const std::string& versionsverzeichnis, const std::string& ordner,
-                                              std::time_t zeitpunkt) {
+Datenergebnis<std::string> Sicherung::anlegen(const std::string& versionsverzeichnis,
+                                              const std::string& ordner, std::time_t zeitpunkt) {
     const fs::path quelle = Ohnetrenner(versionsverzeichnis);
     const fs::path ziel = Ohnetrenner(ordner);
     std::error_code ec;
     const fs::file_status quellstatus = fs::status(quelle, ec);
-    if (!fs::exists(quellstatus)) return Nicht("Das Versionsverzeichnis „" + Text(quelle) + "“ gibt es nicht.");
+    if (!fs::exists(quellstatus))
+        return Nicht("Das Versionsverzeichnis „" + Text(quelle) + "“ gibt es nicht.");
     if (!fs::is_directory(quellstatus)) return Nicht("„" + Text(quelle) + "“ ist kein Verzeichnis.");
     if (IstDarin(ziel, quelle))
-        return Nicht("Der Sicherungsordner „" + Text(ziel) + "“ liegt im Versionsverzeichnis „" + Text(quelle) +
-                     "“; wählen Sie einen Ordner außerhalb.");
+        return Nicht("Der Sicherungsordner „" + Text(ziel) + "“ liegt im Versionsverzeichnis „" +
+                     Text(quelle) + "“; wählen Sie einen Ordner außerhalb.");
 
     std::vector<Eintrag> eintraege;
     std::uintmax_t bytes = 0;
@@ -215,7 +219,8 @@ Datenergebnis<std::string> Sicherung::anlegen(const std::string& versionsverzeic
         return Nicht("Der Sicherungsordner „" + Text(ziel) + "“ ist kein Verzeichnis.");
     const bool angelegt = !fs::exists(zielstatus) && fs::create_directory(ziel, ec);
     if (ec)
-        return Nicht("Der Sicherungsordner „" + Text(ziel) + "“ kann nicht angelegt werden.\n" + ec.message());
+        return Nicht("Der Sicherungsordner „" + Text(ziel) + "“ kann nicht angelegt werden.\n" +
+                     ec.message());
 
     const std::tm zeit = Ortszeit(zeitpunkt);
     int folge = 1;

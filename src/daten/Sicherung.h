@@ -45,8 +45,8 @@ public:
     // version folder, anything in it that is neither a regular file nor a folder (a
     // pipe, a device; a folder under a record file's name). On a failure while copying
     // nothing of the backup is left, nor the backup folder when this run created it.
-    static Datenergebnis<std::string> anlegen(const std::string& versionsverzeichnis, const std::string& ordner,
-                                              std::time_t zeitpunkt);
+    static Datenergebnis<std::string> anlegen(const std::string& versionsverzeichnis,
+                                              const std::string& ordner, std::time_t zeitpunkt);
 
     // The newest finished backup in ordner (by the stamp of its name), ending with the
     // separator; nothing when there is none or ordner cannot be read.

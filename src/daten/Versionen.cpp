@@ -15,8 +15,8 @@ namespace quasaron {
 namespace {
 
 std::string Programmversion(const TVersionSatz& v) {
-    return Windows1252NachUtf8(v.VersionHaupt.view()) + "." + Windows1252NachUtf8(v.VersionNeben.view()) + "." +
-           Windows1252NachUtf8(v.VersionStand.view());
+    return Windows1252NachUtf8(v.VersionHaupt.view()) + "." + Windows1252NachUtf8(v.VersionNeben.view()) +
+           "." + Windows1252NachUtf8(v.VersionStand.view());
 }
 
 std::string Textzeilen(const std::vector<TVersionSatz>& versionen) {

@@ -42,7 +42,8 @@ std::optional<Abbruch> OrdnerFehlt(const std::string& verzeichnis, const std::st
 std::string Versionsliste(const std::vector<TVersionSatz>& versionen) {
     std::string text;
     for (std::size_t i = 0; i < versionen.size(); ++i)
-        text += "  " + Nummer(i + 1) + ": " + Windows1252NachUtf8(Versionsregister::listenZeile(versionen[i])) + "\n";
+        text += "  " + Nummer(i + 1) + ": " +
+                Windows1252NachUtf8(Versionsregister::listenZeile(versionen[i])) + "\n";
     return text;
 }
 
@@ -91,8 +92,8 @@ Datenergebnis<GewaehlteVersion> VersionWaehlen(const Versionsangabe& angabe) {
         if (angabe.spielversion) {
             const Zahl z = ZahlLesen(*angabe.spielversion);
             if (!z.gueltig || z.wert < 1 || static_cast<std::uint64_t>(z.wert) > versionen.size())
-                return Abbruch{"Eine Version " + *angabe.spielversion + " gibt es nicht. Eingetragen sind:\n" +
-                               Versionsliste(versionen)};
+                return Abbruch{"Eine Version " + *angabe.spielversion +
+                               " gibt es nicht. Eingetragen sind:\n" + Versionsliste(versionen)};
             nummer = static_cast<std::size_t>(z.wert);
         } else if (versionen.size() > 1) {
             return Abbruch{"Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N "

@@ -89,8 +89,9 @@ int Ausgeben(const Aufruf& aufruf, const std::optional<std::string>& datei,
 }
 
 Befehl Versionen(Aufruf& aufruf, Versionsoptionen& wahl) {
-    CLI::App* app = aufruf.befehl("versionen", "die eingetragenen Versionen, nummeriert wie im Fenster "
-                                               "„Version auswählen“, mit Spiel, Spieler, Volk und Verzeichnis");
+    CLI::App* app =
+        aufruf.befehl("versionen", "die eingetragenen Versionen, nummeriert wie im Fenster "
+                                   "„Version auswählen“, mit Spiel, Spieler, Volk und Verzeichnis");
     Versionswahl(aufruf, *app, wahl, false);
     struct Optionen {
         std::optional<std::string> format, ausgabe;
@@ -107,7 +108,8 @@ Befehl Versionen(Aufruf& aufruf, Versionsoptionen& wahl) {
                                                "--verzeichnis gelten hier nicht.");
                 const auto format = VersionenformatLesen(o->format.value_or("text"));
                 if (!format)
-                    return aufruf.aufruffehler("Das Format „" + *o->format + "“ gibt es nicht; möglich sind "
+                    return aufruf.aufruffehler("Das Format „" + *o->format +
+                                               "“ gibt es nicht; möglich sind "
                                                "text und json.");
                 const auto versionen = EingetrageneVersionen(wahl.angabe().einstellungsVerzeichnis);
                 if (!versionen) return aufruf.abbruch(versionen.grund());
@@ -117,8 +119,9 @@ Befehl Versionen(Aufruf& aufruf, Versionsoptionen& wahl) {
 }
 
 Befehl Sichern(Aufruf& aufruf, Versionsoptionen& wahl) {
-    CLI::App* app = aufruf.befehl("sichern", "kopiert das Versionsverzeichnis in eine neue Sicherung und gibt "
-                                             "ihren Pfad aus");
+    CLI::App* app =
+        aufruf.befehl("sichern", "kopiert das Versionsverzeichnis in eine neue Sicherung und gibt "
+                                 "ihren Pfad aus");
     app->footer("Die Sicherung heißt nach Datum und Uhrzeit JJJJ-MM-TT_hh-mm-ss (eine zweite derselben "
                 "Sekunde bekommt _2 angehängt) und liegt im Ordner VERSIONSVERZEICHNIS.sicherung neben "
                 "dem Versionsverzeichnis, mit --ziel in dem angegebenen Ordner. Sie entsteht unter dem "

@@ -99,7 +99,8 @@ std::optional<int> Aufruf::auswerten(int argc, const char* const* argv) {
     if (m_version && m_version->count() > 0) {
         // Alone only: a call written for the old "--version N" must not pass for a run.
         if (argc != 2)
-            return aufruffehler("--version steht allein; die Version der Versionsliste wählt --spielversion N.");
+            return aufruffehler(
+                "--version steht allein; die Version der Versionsliste wählt --spielversion N.");
         std::cout << Programmzustand::programmVersion() << "\n" << std::flush;
         return kErledigt;
     }
@@ -116,7 +117,8 @@ std::optional<std::string> Aufruf::nachPruefung(bool pflichtFehlt) const {
         return "Überzählige Angabe „" + rest + "“.";
     }
     for (const auto& [option, ziel] : m_werte)
-        if (option->count() > 0 && (!*ziel || (*ziel)->empty())) return option->get_name() + " braucht einen Wert.";
+        if (option->count() > 0 && (!*ziel || (*ziel)->empty()))
+            return option->get_name() + " braucht einen Wert.";
     if (!pflichtFehlt) return std::nullopt;
     for (const Pflicht& p : m_fehlt)
         if (p.option->count() == 0 && (p.ort == m_app.get() || p.ort->parsed() > 0)) return p.text;
@@ -128,11 +130,13 @@ std::string Aufruf::uebersetzt(const CLI::ParseError& e) const {
     const std::string text = e.what();
     const std::string wort = text.substr(0, text.find_first_of(": "));
     const CLI::Option* o = nullptr;
-    for (const CLI::App* ort : {static_cast<const CLI::App*>(gewaehlt()), static_cast<const CLI::App*>(m_app.get())})
+    for (const CLI::App* ort :
+         {static_cast<const CLI::App*>(gewaehlt()), static_cast<const CLI::App*>(m_app.get())})
         for (const std::string& name : {wort, "--" + wort, "-" + wort})
             if (ort != nullptr && o == nullptr && !wort.empty()) o = ort->get_option_no_throw(name);
     if (o == nullptr) return "Der Aufruf ist fehlerhaft.";
-    if (o == m_version) return "--version nimmt keinen Wert; die Version der Versionsliste wählt --spielversion N.";
+    if (o == m_version)
+        return "--version nimmt keinen Wert; die Version der Versionsliste wählt --spielversion N.";
     if (o->get_type_size() == 0 || o->get_expected_max() == 0) return o->get_name() + " nimmt keinen Wert.";
     return "Der Wert von " + o->get_name() + " passt nicht.";
 }

@@ -38,7 +38,8 @@ public:
     // An option that takes one value (typ names it in the help: "VERZEICHNIS", "N").
     CLI::Option* wert(CLI::App& ort, const std::string& name, std::optional<std::string>& ziel,
                       const std::string& typ, const std::string& beschreibung);
-    CLI::Option* schalter(CLI::App& ort, const std::string& name, bool& ziel, const std::string& beschreibung);
+    CLI::Option* schalter(CLI::App& ort, const std::string& name, bool& ziel,
+                          const std::string& beschreibung);
     // Arguments (the words that are not options). With fehlt set, at least one is needed
     // and fehlt is the reason given when none is.
     CLI::Option* argumente(CLI::App& ort, const std::string& name, std::vector<std::string>& ziel,

@@ -88,7 +88,8 @@ std::string Hilfeformat::zeile(const std::string& name, const std::string& besch
 }
 
 std::string Hilfeformat::make_option_opts(const CLI::Option* option) const {
-    if (option->get_positional() || option->get_type_size() == 0 || option->get_type_name().empty()) return {};
+    if (option->get_positional() || option->get_type_size() == 0 || option->get_type_name().empty())
+        return {};
     return " " + get_label(option->get_type_name());
 }
 

@@ -12,8 +12,8 @@ namespace quasaron {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DateiText;
 using test::Dateinamen;
+using test::DateiText;
 using test::TempVerzeichnis;
 
 TEST(Ausgabe, AFileHoldsTheOldContentUntilTheNewOneIsWhole) {

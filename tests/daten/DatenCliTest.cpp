@@ -1,8 +1,8 @@
 // Runs the built quasaron-daten as a user runs it and checks what it prints, what it
 // writes and its exit status.
 
-#include "Datenhilfen.h"
 #include "daten/Sicherung.h"
+#include "Datenhilfen.h"
 #include "support/Programmlauf.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ void InNeunundsiebzigSpalten(const std::string& text, const std::string& wo) {
 TEST_F(DatenCliTest, VersionenListsTheRegisteredVersionsNumberedAsInTheSelection) {
     const std::string zeilen = "1: Quasaron 17 - Spieler 5 - Tarnaker in " + ordner(1) + "/\n" +
                                "2: Quasaron 17 - Spieler 6 - Tänaker in " + ordner(2) + "/\n" +
-                               "3: Quasaron 23 - Spieler 1 - Xor in " + ordner(3) + "/ (Programmversion 1.00.11)\n";
+                               "3: Quasaron 23 - Spieler 1 - Xor in " + ordner(3) +
+                               "/ (Programmversion 1.00.11)\n";
     for (const auto& argumente : {std::vector<std::string>{"versionen"}, {"versionen", "--format", "text"}}) {
         const Programmlauf l = mitEinstellungen(argumente);
         EXPECT_EQ(l.status, 0) << l.fehler;
@@ -113,7 +114,8 @@ TEST_F(DatenCliTest, SichernCopiesTheVersionByteForByteAndPrintsThePath) {
     const std::string pfad = l.ausgabe.substr(0, l.ausgabe.size() - 1);
     const std::string beiseite = ordner(2) + ".sicherung/";
     ASSERT_EQ(pfad.substr(0, beiseite.size()), beiseite);
-    EXPECT_TRUE(Sicherung::stempel(pfad.substr(beiseite.size(), pfad.size() - beiseite.size() - 1)).has_value());
+    EXPECT_TRUE(
+        Sicherung::stempel(pfad.substr(beiseite.size(), pfad.size() - beiseite.size() - 1)).has_value());
     EXPECT_EQ(Baum(pfad), Baum(ordner(2)));
     EXPECT_EQ(Sicherung::neuesteDerVersion(ordner(2)), pfad);
     EXPECT_FALSE(fs::exists(ordner(1) + ".sicherung"));
@@ -139,23 +141,26 @@ TEST_F(DatenCliTest, SichernRefusesABackupFolderThatCannotBeWritten) {
 
     // A folder that another user may read but not write.
     fs::permissions(t.pfad(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(einstellungen.pfad(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(einstellungen.pfad(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     const std::string ordner1 = ordner(1) + ".sicherung";
     fs::create_directory(ordner1);
     const auto vorher = Baum(t.pfad().string());
-    l = test::ProgrammStarten(DATEN_PROGRAMM,
-                              {"sichern", "--einstellungen", einstellungen.mitTrenner(), "--spielversion", "1"},
-                              test::AlsAndererNutzer());
+    l = test::ProgrammStarten(
+        DATEN_PROGRAMM, {"sichern", "--einstellungen", einstellungen.mitTrenner(), "--spielversion", "1"},
+        test::AlsAndererNutzer());
     EXPECT_EQ(l.status, 2);
-    EXPECT_NE(l.fehler.find("„" + ordner1 + "“ kann nicht geschrieben werden"), std::string::npos) << l.fehler;
+    EXPECT_NE(l.fehler.find("„" + ordner1 + "“ kann nicht geschrieben werden"), std::string::npos)
+        << l.fehler;
     EXPECT_TRUE(l.ausgabe.empty());
     EXPECT_EQ(Baum(t.pfad().string()), vorher);
 }
 
 TEST_F(DatenCliTest, SichernKilledDuringTheCopyLeavesNoBackupThatCounts) {
     // The file-size limit ends the program in the middle of MUELL1.REC.
-    const Programmlauf getoetet = starten({"sichern", "--verzeichnis", ordner(1)}, test::VolleFestplatte(50000),
-                                          [] { std::signal(SIGXFSZ, SIG_DFL); });
+    const Programmlauf getoetet =
+        starten({"sichern", "--verzeichnis", ordner(1)}, test::VolleFestplatte(50000),
+                [] { std::signal(SIGXFSZ, SIG_DFL); });
     EXPECT_EQ(getoetet.status, -1);
     const std::string beiseite = ordner(1) + ".sicherung";
     ASSERT_EQ(Dateinamen(beiseite).size(), 1u);
@@ -165,7 +170,8 @@ TEST_F(DatenCliTest, SichernKilledDuringTheCopyLeavesNoBackupThatCounts) {
     // With the limit and the signal ignored the write fails: exit 2, nothing left.
     const Programmlauf voll = starten({"sichern", "--verzeichnis", ordner(2)}, test::VolleFestplatte(50000));
     EXPECT_EQ(voll.status, 2);
-    EXPECT_NE(voll.fehler.find("MUELL1.REC“ konnte nicht geschrieben werden"), std::string::npos) << voll.fehler;
+    EXPECT_NE(voll.fehler.find("MUELL1.REC“ konnte nicht geschrieben werden"), std::string::npos)
+        << voll.fehler;
     EXPECT_FALSE(fs::exists(ordner(2) + ".sicherung"));
 
     const Programmlauf danach = starten({"sichern", "--verzeichnis", ordner(1)});
@@ -178,12 +184,14 @@ TEST_F(DatenCliTest, HelpInGermanWithinSeventyNineColumns) {
         std::vector<std::string> argumente;
         std::vector<std::string> teile;
     } faelle[] = {
-        {{"--help"}, {"Aufruf: quasaron-daten [--einstellungen VERZEICHNIS]", "Versionswahl:", "--verzeichnis ",
-                      "versionen ", "sichern ", "Rückgabewert"}},
+        {{"--help"},
+         {"Aufruf: quasaron-daten [--einstellungen VERZEICHNIS]", "Versionswahl:", "--verzeichnis ",
+          "versionen ", "sichern ", "Rückgabewert"}},
         {{"-h"}, {"Aufruf: quasaron-daten "}},
-        {{"versionen", "--help"}, {"Aufruf: quasaron-daten versionen ", "--format FORMAT", "--ausgabe DATEI"}},
-        {{"sichern", "--help"}, {"Aufruf: quasaron-daten sichern ", "--ziel VERZEICHNIS", "--spielversion N",
-                                 ".sicherung"}},
+        {{"versionen", "--help"},
+         {"Aufruf: quasaron-daten versionen ", "--format FORMAT", "--ausgabe DATEI"}},
+        {{"sichern", "--help"},
+         {"Aufruf: quasaron-daten sichern ", "--ziel VERZEICHNIS", "--spielversion N", ".sicherung"}},
     };
     for (const auto& f : faelle) {
         const Programmlauf l = starten(f.argumente);

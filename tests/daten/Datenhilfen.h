@@ -44,7 +44,8 @@ inline void VersionsordnerAnlegen(const std::string& verzeichnis, int saat) {
     const TSpieldaten z = Zaehler(saat);
     DateiSchreiben(verzeichnis + "/GAMEDATA.REC", std::string(reinterpret_cast<const char*>(&z), sizeof z));
     DateiSchreiben(verzeichnis + "/PLANET1.REC", Muster(2 * 3 * 4 * 224, saat));
-    DateiSchreiben(verzeichnis + "/MUELL1.REC", Muster(70000, saat + 1)); // more than one copy buffer of stdio
+    DateiSchreiben(verzeichnis + "/MUELL1.REC",
+                   Muster(70000, saat + 1)); // more than one copy buffer of stdio
     DateiSchreiben(verzeichnis + "/KONTAKTE.REC", Muster(8 * 1111, saat + 2));
     DateiSchreiben(verzeichnis + "/SATELLIT.REC", std::string());
     std::filesystem::create_directory(verzeichnis + "/notizen");
@@ -62,7 +63,6 @@ inline std::map<std::string, std::string> Baum(const std::string& verzeichnis) {
             baum[relativ] = DateiText(e.path().string());
         else
             baum[relativ] = "(keine gewöhnliche Datei)"; // a pipe is not opened
-
     }
     return baum;
 }

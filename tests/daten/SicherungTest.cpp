@@ -1,8 +1,8 @@
 // Backups of a version folder: whole copies under a name of their second, never
 // overwritten, and an interrupted copy that never counts as a backup.
 
-#include "Datenhilfen.h"
 #include "daten/Sicherung.h"
+#include "Datenhilfen.h"
 #include "support/Kindprozess.h"
 
 #include <gtest/gtest.h>
@@ -71,16 +71,17 @@ TEST_F(SicherungTest, BackupsOfOneSecondGetNamesOfTheirOwnAndNeverReplaceOne) {
     EXPECT_EQ(dritte.wert(), ordner + "2026-12-13_18-05-00_4/");
     EXPECT_EQ(test::DateiText(erste.wert() + "PLANET1.REC"), test::Muster(2 * 3 * 4 * 224, 5));
     EXPECT_EQ(Baum(zweite.wert()), Baum(version));
-    EXPECT_EQ(Baum(ordner + "2026-12-13_18-05-00_3"), (std::map<std::string, std::string>{{"fremd.txt", "bleibt"}}));
+    EXPECT_EQ(Baum(ordner + "2026-12-13_18-05-00_3"),
+              (std::map<std::string, std::string>{{"fremd.txt", "bleibt"}}));
     EXPECT_EQ(Sicherung::neueste(ordner), dritte.wert());
 }
 
 TEST_F(SicherungTest, TheNewestIsTheLatestStampOfAFinishedBackup) {
-    for (const char* n : {"2026-12-13_18-05-00", "2026-12-13_18-05-00_2", "2026-12-13_18-05-00_10",
-                          "2026-12-13_18-04-59_99",
-                          // none of these is a finished backup
-                          "2026-12-14_09-00-00.tmp", "2026-12-14_09-00-00_01", "2026-12-14_09-00-00_1",
-                          "2026-12-14_09-00-00x", "2026-12-14 09-00-00", "notizen"})
+    for (const char* n :
+         {"2026-12-13_18-05-00", "2026-12-13_18-05-00_2", "2026-12-13_18-05-00_10", "2026-12-13_18-04-59_99",
+          // none of these is a finished backup
+          "2026-12-14_09-00-00.tmp", "2026-12-14_09-00-00_01", "2026-12-14_09-00-00_1",
+          "2026-12-14_09-00-00x", "2026-12-14 09-00-00", "notizen"})
         fs::create_directories(ordner + n);
     test::DateiSchreiben(ordner + "2099-01-01_00-00-00", std::string("eine Datei"));
     EXPECT_EQ(Sicherung::neueste(ordner), ordner + "2026-12-13_18-05-00_10/");
@@ -115,7 +116,8 @@ TEST_F(SicherungTest, ACopyKilledHalfwayLeavesNoBackupThatCounts) {
         return 0;
     });
     EXPECT_EQ(kind, -1); // did not end by itself
-    EXPECT_EQ(Dateinamen(ordner), (std::vector<std::string>{"2026-12-13_18-05-00", "2026-12-13_18-05-01.tmp"}));
+    EXPECT_EQ(Dateinamen(ordner),
+              (std::vector<std::string>{"2026-12-13_18-05-00", "2026-12-13_18-05-01.tmp"}));
     EXPECT_LT(Baum(ordner + "2026-12-13_18-05-01.tmp").size(), Baum(version).size());
     EXPECT_EQ(Sicherung::neueste(ordner), frueher.wert());
 
@@ -138,7 +140,8 @@ TEST_F(SicherungTest, AFailedCopyLeavesNothingBehind) {
     EXPECT_FALSE(fs::exists(ordner)); // made by this run, so removed again
 
     fs::create_directory(ordner);
-    test::ImKindprozess(test::VolleFestplatte(50000), [&] { return Sicherung::anlegen(version, ordner, 0).ok(); });
+    test::ImKindprozess(test::VolleFestplatte(50000),
+                        [&] { return Sicherung::anlegen(version, ordner, 0).ok(); });
     EXPECT_TRUE(Dateinamen(ordner).empty());
 }
 

@@ -1,8 +1,8 @@
 // Choosing the version of a data command: from the registry by its line, or a folder
 // given directly, each with its game data.
 
-#include "Datenhilfen.h"
 #include "daten/Versionswahl.h"
+#include "Datenhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,13 @@ protected:
     void SetUp() override {
         for (int i = 1; i <= 3; ++i) {
             test::VersionsordnerAnlegen(ordner(i), i + 1);
-            test::Eintragen(einstellungen.mitTrenner(), test::Versionssatz(17, i, "T\xE4naker", ordner(i) + "/"));
+            test::Eintragen(einstellungen.mitTrenner(),
+                            test::Versionssatz(17, i, "T\xE4naker", ordner(i) + "/"));
         }
     }
     std::string ordner(int i) const { return t.datei("spiel" + std::to_string(i)); }
-    Versionsangabe angabe(std::optional<std::string> nummer, std::optional<std::string> verzeichnis = {}) const {
+    Versionsangabe angabe(std::optional<std::string> nummer,
+                          std::optional<std::string> verzeichnis = {}) const {
         return {einstellungen.mitTrenner(), std::move(nummer), std::move(verzeichnis)};
     }
 
@@ -55,24 +57,30 @@ TEST_F(VersionswahlTest, WhatCannotBeChosenIsSaid) {
     test::DateiSchreiben(leer.datei("QuasaronDB.INI"), std::string());
     test::DateiSchreiben(ohneDaten.datei("GAMEDATA.REC"), std::string(10, '\x01'));
     test::DateiSchreiben(t.datei("datei"), std::string("x"));
-    const std::string liste = "  1: Quasaron 17 - Spieler 1 - Tänaker\n  2: Quasaron 17 - Spieler 2 - Tänaker\n"
-                              "  3: Quasaron 17 - Spieler 3 - Tänaker\n";
+    const std::string liste =
+        "  1: Quasaron 17 - Spieler 1 - Tänaker\n  2: Quasaron 17 - Spieler 2 - Tänaker\n"
+        "  3: Quasaron 17 - Spieler 3 - Tänaker\n";
     const struct {
         Versionsangabe angabe;
         std::string grund;
     } faelle[] = {
-        {angabe(std::nullopt), "Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N oder "
-                               "ein Verzeichnis mit --verzeichnis:\n" + liste},
+        {angabe(std::nullopt),
+         "Es sind mehrere Versionen eingetragen; wählen Sie eine mit --spielversion N oder "
+         "ein Verzeichnis mit --verzeichnis:\n" +
+             liste},
         {angabe("4"), "Eine Version 4 gibt es nicht. Eingetragen sind:\n" + liste},
         {angabe("0"), "Eine Version 0 gibt es nicht."},
         {angabe("zwei"), "Eine Version zwei gibt es nicht."},
         {angabe("1", ordner(1)), "--spielversion und --verzeichnis schließen einander aus."},
-        {angabe(std::nullopt, t.datei("fehlt")), "Das Verzeichnis „" + t.datei("fehlt") + "/“ gibt es nicht."},
+        {angabe(std::nullopt, t.datei("fehlt")),
+         "Das Verzeichnis „" + t.datei("fehlt") + "/“ gibt es nicht."},
         {angabe(std::nullopt, t.datei("datei")), "„" + t.datei("datei") + "/“ ist kein Verzeichnis."},
         {angabe(std::nullopt, t.datei("")), "Die Spieldaten „" + t.datei("GAMEDATA.REC") + "“ können nicht"},
         {angabe(std::nullopt, ohneDaten.mitTrenner()), "Die Datei hat 10 Bytes, die Spieldaten brauchen 28."},
-        {{t.datei("keine"), std::nullopt, std::nullopt}, "Keine Versionsliste: „" + t.datei("keine") + "/QuasaronDB.INI"},
-        {{leer.mitTrenner(), "1", std::nullopt}, "Keine Version eingetragen in " + leer.datei("QuasaronDB.INI")},
+        {{t.datei("keine"), std::nullopt, std::nullopt},
+         "Keine Versionsliste: „" + t.datei("keine") + "/QuasaronDB.INI"},
+        {{leer.mitTrenner(), "1", std::nullopt},
+         "Keine Version eingetragen in " + leer.datei("QuasaronDB.INI")},
     };
     for (const auto& f : faelle) {
         const auto v = VersionWaehlen(f.angabe);

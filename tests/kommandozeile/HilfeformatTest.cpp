@@ -1,7 +1,7 @@
 // The German help of the command-line programs: wrapping within 79 columns.
 
-#include "kommandozeile/Aufruf.h"
 #include "kommandozeile/Hilfeformat.h"
+#include "kommandozeile/Aufruf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(Hilfeformat, WrapsAtBlanksAndCountsCharactersNotBytes) {
     } faelle[] = {
         {"eins zwei drei", 9, 0, "eins zwei\ndrei"},
         {"eins zwei drei", 8, 2, "eins\n  zwei\n  drei"},
-        {"über öde äste", 8, 0, "über öde\näste"},    // 8 characters, 11 bytes
+        {"über öde äste", 8, 0, "über öde\näste"}, // 8 characters, 11 bytes
         {"Absatz\n\n  eingerückt weiter", 12, 0, "Absatz\n\n  eingerückt\n  weiter"},
         {"einwortlängeralsdiebreite x", 5, 0, "einwortlängeralsdiebreite\nx"},
         {"", 10, 0, ""},
@@ -39,11 +39,12 @@ TEST(Hilfeformat, TheCallLineWrapsAfterWholeOptions) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(aufruf.auswerten(2, argv), kErledigt);
     const std::string hilfe = ::testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(hilfe.starts_with("Aufruf: programm-mit-langem-namen [--erste-option VERZEICHNIS]\n"
-                                  "                                  [--zweite-option VERZEICHNIS] [--dritte N]\n"
-                                  "                                  DATEI\n"
-                                  "        programm-mit-langem-namen --version | --help\n\n"
-                                  "Beschreibung.\n\nArgumente:\n  DATEI            eine Datei\n"))
+    EXPECT_TRUE(
+        hilfe.starts_with("Aufruf: programm-mit-langem-namen [--erste-option VERZEICHNIS]\n"
+                          "                                  [--zweite-option VERZEICHNIS] [--dritte N]\n"
+                          "                                  DATEI\n"
+                          "        programm-mit-langem-namen --version | --help\n\n"
+                          "Beschreibung.\n\nArgumente:\n  DATEI            eine Datei\n"))
         << hilfe;
 }
 
