@@ -10,6 +10,9 @@ PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev li
 # The icon's SVG support; checking the desktop entry, the AppStream metadata and building
 # the Debian package.
 PAKETE+=(libqt6svg6 desktop-file-utils appstream dpkg-dev)
+# Command-line arguments (CLI11) and JSON (nlohmann-json) of the command-line programs;
+# groff checks their manual pages.
+PAKETE+=(libcli11-dev nlohmann-json3-dev groff-base)
 JOBS=${JOBS:-$(nproc)}
 
 installieren() {

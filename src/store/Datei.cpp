@@ -421,6 +421,7 @@ bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
 }
 
 std::optional<std::size_t> BinaerDatei::lesenBis(std::int64_t offset, void* ziel, std::size_t n) {
+    m_vorgang = EaFehler::Vorgang::Lesen;
     if (!m_datei) {
         scheitern(EaFehler{m_pfad, SystemFehlerText(EBADF)});
         return std::nullopt;

@@ -227,5 +227,15 @@ TEST(SystemFehlerText, FailedOpensReportTheGermanCause) {
     EXPECT_EQ(datei.fehler().text, "Ein Teil des Pfades ist kein Verzeichnis.");
 }
 
+TEST(BinaerDatei, AFailedReadUpToTheEndIsReportedAsARead) {
+    // The process's own memory at address 0 opens as a file but cannot be read.
+    BinaerDatei datei;
+    ASSERT_TRUE(datei.oeffnen("/proc/self/mem", BinaerDatei::Art::NurLesen));
+    char puffer[16];
+    EXPECT_FALSE(datei.lesenBis(0, puffer, sizeof puffer).has_value());
+    EXPECT_EQ(datei.fehler().vorgang, EaFehler::Vorgang::Lesen);
+    EXPECT_EQ(datei.fehler().satz(), "Die Datei „/proc/self/mem“ konnte nicht gelesen werden.");
+}
+
 } // namespace
 } // namespace quasaron
