@@ -7,8 +7,12 @@ cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
         libbenchmark-dev xvfb xauth clang libclang-rt-14-dev fonts-noto-mono fonts-urw-base35)
-# The icon's SVG support; checking the desktop entry and building the Debian package.
-PAKETE+=(libqt6svg6 desktop-file-utils dpkg-dev)
+# The icon's SVG support; checking the desktop entry, the AppStream metadata and building
+# the Debian package.
+PAKETE+=(libqt6svg6 desktop-file-utils appstream dpkg-dev)
+# Command-line arguments (CLI11) and JSON (nlohmann-json) of the command-line programs;
+# groff checks their manual pages.
+PAKETE+=(libcli11-dev nlohmann-json3-dev groff-base)
 JOBS=${JOBS:-$(nproc)}
 
 installieren() {

@@ -39,8 +39,12 @@ public:
     virtual int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
                       int standard, int abbruch) = 0;
 
-    // A file-open dialog without filter; the chosen file's full path, or nothing when cancelled.
-    virtual std::optional<QString> dateiOeffnen(QWidget* eltern) = 0;
+    // A file-open dialog without filter, starting in the folder start (empty: where the
+    // dialog likes); the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& start = QString()) = 0;
+    // A folder chooser that also creates new folders, starting in the folder start; the
+    // chosen folder's full path, or nothing when cancelled.
+    virtual std::optional<QString> verzeichnisWaehlen(QWidget* eltern, const QString& start) = 0;
 
     // The input/output error report, a warning: a German sentence naming the action
     // and the file, then the operating system's text.
@@ -56,7 +60,8 @@ public:
                     Symbol symbol) override;
     int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
               int standard, int abbruch) override;
-    std::optional<QString> dateiOeffnen(QWidget* eltern) override;
+    std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& start = QString()) override;
+    std::optional<QString> verzeichnisWaehlen(QWidget* eltern, const QString& start) override;
 };
 
 } // namespace quasaron::ui

@@ -91,6 +91,20 @@ void Programmzustand::versionEintragen(TVersionSatz& satz) const {
     satz.VersionStand.setzen(ProgVersionStand);
 }
 
+void Programmzustand::versionSetzen(const TVersionSatz& satz, const TSpieldaten& spieldaten) {
+    AktVersion = satz;
+    AktSpieldaten = spieldaten;
+    versionGewechselt();
+}
+
+void Programmzustand::keineVersion() {
+    versionSetzen(TVersionSatz{}, TSpieldaten{});
+}
+
+void Programmzustand::versionGewechselt() const {
+    if (m_beobachter) m_beobachter();
+}
+
 bool Programmzustand::versionBereit() const {
     return AktVersion.Verzeichnis.laenge() > 0 && AktVersion.VersionHaupt.view() == ProgVersionHaupt &&
            AktVersion.VersionNeben.view() == ProgVersionNeben && AktVersion.VersionStand.view() == ProgVersionStand;

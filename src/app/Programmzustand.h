@@ -8,6 +8,7 @@
 #include "store/Versionsregister.h"
 #include "store/Zugriffsschicht.h"
 
+#include <functional>
 #include <string>
 
 namespace quasaron {
@@ -48,8 +49,18 @@ public:
     std::string ProgrammVerzeichnis;     // directory of the program file, ends with the separator
     std::string EinstellungsVerzeichnis; // ProgrammVerzeichnis + "SETTINGS" + separator, or benutzerDaten
 
+    // Changed through versionSetzen and keineVersion, so that the main window follows.
     TVersionSatz AktVersion{};   // all zero until a version is selected or created
     TSpieldaten AktSpieldaten{}; // copy of GAMEDATA.REC record 0 of the current version
+
+    // Makes the version current for every record access.
+    void versionSetzen(const TVersionSatz& satz, const TSpieldaten& spieldaten);
+    // No version current: AktVersion and AktSpieldaten all zero.
+    void keineVersion();
+    // Called after each change of the current version (the main window's status bar).
+    void beiVersionswechsel(std::function<void()> beobachter) { m_beobachter = std::move(beobachter); }
+    // Tells the observer that AktVersion or AktSpieldaten changed.
+    void versionGewechselt() const;
 
     // "Version: 1.00.12"
     std::string versionsText() const;
@@ -63,6 +74,7 @@ public:
 
 private:
     Zugriffsschicht m_daten{AktVersion, AktSpieldaten};
+    std::function<void()> m_beobachter;
 };
 
 } // namespace quasaron

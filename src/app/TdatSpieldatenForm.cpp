@@ -34,7 +34,8 @@ TdatSpieldatenForm::TdatSpieldatenForm(TsysMainForm& haupt, QWidget* eltern) : Q
     auto* layout = new QFormLayout(this);
     for (int i = 0; i < kFelder; ++i) {
         auto* feld = new QLineEdit(zeilen[i].second, this);
-        feld->setEnabled(false);
+        // Read-only, not disabled: the normal text colour, and the text can be selected and copied.
+        feld->setReadOnly(true);
         feld->setMinimumWidth(i == 0 ? 320 : 120);
         auto* label = new QLabel(QString::fromUtf8(zeilen[i].first), this);
         label->setBuddy(feld);

@@ -2,6 +2,7 @@
 
 #include "app/Codec.h"
 #include "app/Menuebaum.h"
+#include "store/Zahlen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,7 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     menuesAufbauen();
     statusleisteAufbauen();
     statusSetzen(3, QString::fromStdString(m_zustand->versionsText()));
+    m_zustand->beiVersionswechsel([this] { versionAnzeigen(); });
     // Program end: at once, without asking and without saving.
     connect(this, &TsysMainForm::programmendeGewaehlt, this, [this] {
         close();
@@ -94,8 +96,12 @@ void TsysMainForm::menuesAufbauen() {
     datenMenuesAktivieren(false);
 }
 
+namespace {
+constexpr const char* kStatusTexte[TsysMainForm::kPanels] = {"Spiel", "Spieler", "Volk", "Version", ""};
+} // namespace
+
 void TsysMainForm::statusleisteAufbauen() {
-    static constexpr const char* kTexte[kPanels] = {"Spiel", "Spieler", "Volk", "Version", ""};
+    const auto& kTexte = kStatusTexte;
     static constexpr int kBreiten[kPanels] = {100, 100, 100, 100, 50};
     for (int i = 0; i < kPanels; ++i) {
         // Panel 4 is drawn by nobody: it stays empty.
@@ -141,7 +147,7 @@ QMdiSubWindow* TsysMainForm::kindOeffnen(QWidget* form) {
     kindPlatzieren(fenster);
     fenster->show();
     m_mdi->setActiveSubWindow(fenster);
-    // A form with no control that can take the focus (all fields disabled): the child
+    // A form with no control that can take the focus: the child
     // window takes it, so that its keys reach it.
     if (isActiveWindow() && !fenster->isAncestorOf(QApplication::focusWidget())) fenster->setFocus();
     return fenster;
@@ -201,6 +207,19 @@ bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TsysMainForm::datenMenuesAktivieren(bool aktiv) {
     for (QMenu* m : m_datenMenues)
         m->menuAction()->setEnabled(aktiv);
+}
+
+void TsysMainForm::versionAnzeigen() {
+    const TVersionSatz& v = m_zustand->AktVersion;
+    if (v.Verzeichnis.laenge() == 0) {
+        for (int i = 0; i < 3; ++i)
+            statusSetzen(i, Utf8(kStatusTexte[i]));
+        datenMenuesAktivieren(false);
+        return;
+    }
+    statusSetzen(0, QStringLiteral("Spiel: ") + QString::fromStdString(ZahlText(v.SpielNr)));
+    statusSetzen(1, QStringLiteral("Spieler: ") + QString::fromStdString(ZahlText(v.SpielerNr)));
+    statusSetzen(2, Text(("Volk: " + v.Volk.text()).substr(0, 26)));
 }
 
 void TsysMainForm::statusSetzen(int panel, const QString& text) {

@@ -62,6 +62,9 @@ public:
 
     // The top-level menus "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen".
     void datenMenuesAktivieren(bool aktiv);
+    // Panels 0 to 2 name the current version, or show their first texts when there is
+    // none (then the data menus are disabled too). Follows every change of the version.
+    void versionAnzeigen();
     void statusSetzen(int panel, const QString& text);
     QString statusText(int panel) const;
 

@@ -1,12 +1,14 @@
 #include "checker/TaktZugDateiPruefenForm.h"
 
 #include "app/Codec.h"
+#include "app/Dateiwahl.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
 #include "app/Suchleiste.h"
 #include "app/Textzoom.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
+#include "store/Datei.h"
 
 #include <QFont>
 #include <QLineEdit>
@@ -50,21 +52,42 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
     layout->addLayout(KnopfzeileAufbauen({m_abbruch}));
 
     connect(m_auswahl, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::Button1Click);
+    // Enter in the field checks the typed file, as choosing it with "..." does.
+    connect(m_datei, &QLineEdit::returnPressed, this, &TaktZugDateiPruefenForm::EditReturnPressed);
     connect(m_abbruch, &QPushButton::clicked, this, &TaktZugDateiPruefenForm::AbbruchClick);
 }
 
+bool TaktZugDateiPruefenForm::VersionBereit() {
+    if (m_haupt.zustand().versionBereit()) return true;
+    m_haupt.dialoge().meldung(this, QStringLiteral("Zugdatei prüfen"),
+                              QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
+                              DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
+    return false;
+}
+
 void TaktZugDateiPruefenForm::Button1Click() {
-    Programmzustand& z = m_haupt.zustand();
-    const QString titel = QStringLiteral("Zugdatei prüfen");
-    if (!z.versionBereit()) {
-        m_haupt.dialoge().meldung(this, titel,
-                                  QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
-                                  DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
-        return;
-    }
-    const std::optional<QString> datei = m_haupt.dialoge().dateiOeffnen(this);
+    if (!VersionBereit()) return;
+    const std::optional<QString> datei = Dateiwahl(m_haupt, "TaktZugDateiPruefenForm").waehlen(this);
     if (!datei) return;
     m_datei->setText(*datei);
+    DateiPruefen();
+}
+
+void TaktZugDateiPruefenForm::EditReturnPressed() {
+    if (m_datei->text().trimmed().isEmpty() || !VersionBereit()) return;
+    // A typed name may be mistyped: a file that cannot be opened is reported, not
+    // checked as an empty turn file.
+    BinaerDatei datei;
+    if (!datei.oeffnen(PfadBytes(m_datei->text()), BinaerDatei::Art::NurLesen)) {
+        m_haupt.dialoge().eaFehler(this, datei.fehler());
+        return;
+    }
+    datei.schliessen();
+    DateiPruefen();
+}
+
+void TaktZugDateiPruefenForm::DateiPruefen() {
+    Programmzustand& z = m_haupt.zustand();
     if (m_datei->text().trimmed().isEmpty()) return;
 
     const Laufergebnis ergebnis = ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis,

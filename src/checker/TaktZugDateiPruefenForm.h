@@ -32,9 +32,15 @@ public:
 
 private slots:
     void Button1Click();
+    void EditReturnPressed();
     void AbbruchClick();
 
 private:
+    // Whether a version of this program version is current; tells the user when not.
+    bool VersionBereit();
+    // Checks the file the field names (the version was tested before).
+    void DateiPruefen();
+
     TsysMainForm& m_haupt;
     QLineEdit* m_datei = nullptr;
     QPushButton* m_auswahl = nullptr;

@@ -3,81 +3,38 @@
 
 #include "app/Programmzustand.h"
 #include "checker/Zugdateipruefung.h"
+#include "kommandozeile/Aufruf.h"
+#include "kommandozeile/Startort.h"
 #include "store/Datei.h"
 #include "store/Windows1252.h"
 #include "store/Zahlen.h"
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
 using namespace quasaron;
 
-constexpr int kNichtsGefunden = 0;
-constexpr int kFehlerGefunden = 1;
-constexpr int kNichtMoeglich = 2;
+constexpr const char* kBeschreibung =
+    "Prüft eine Zugdatei wie \"Zugdatei prüfen\" im Programm: Kleinbuchstaben, "
+    "überzählige Leerzeichen und Mehrfachbefehle werden in der Zugdatei selbst berichtigt, "
+    "unbekannte Befehle aufgelistet, die Parameter gegen die Spieldaten der Version geprüft "
+    "und Wiederholungen und Mengen kontrolliert. Ausgegeben werden genau die Zeilen, die "
+    "das Fenster für einen Lauf zeigt.";
 
-constexpr const char* kAufruf =
-    "Aufruf: quasaron-zugpruefung [--einstellungen VERZEICHNIS] [--spielversion N]\n"
-    "                             ZUGDATEI\n"
-    "        quasaron-zugpruefung --version | --help\n";
-
-// At most 79 columns a line.
-constexpr const char* kHilfe =
-    "Prüft eine Zugdatei wie \"Zugdatei prüfen\" im Programm: Kleinbuchstaben,\n"
-    "überzählige Leerzeichen und Mehrfachbefehle werden in der Zugdatei selbst\n"
-    "berichtigt, unbekannte Befehle aufgelistet, die Parameter gegen die Spieldaten\n"
-    "der Version geprüft und Wiederholungen und Mengen kontrolliert. Ausgegeben\n"
-    "werden genau die Zeilen, die das Fenster für einen Lauf zeigt.\n"
-    "\n"
-    "  --einstellungen VERZEICHNIS\n"
-    "                   Einstellungsverzeichnis mit QuasaronDB.INI und SYNTAX.DEF\n"
-    "                   (Vorgabe: SETTINGS neben dem Programm, wenn dessen Ordner\n"
-    "                   beschreibbar ist, sonst der Datenordner des Benutzers)\n"
-    "  --spielversion N die N-te Version der Versionsliste (ab 1); ohne Angabe die\n"
-    "                   einzige, wenn nur eine eingetragen ist\n"
-    "  --version        gibt die Programmversion aus\n"
-    "  --help           diese Hilfe\n"
-    "\n"
-    "Rückgabewert: 0 nichts gefunden, 1 Fehler in der Zugdatei gefunden,\n"
-    "2 Prüfung nicht möglich (Aufruf, Datei fehlt, Version fehlt oder ist von einer\n"
-    "anderen Programmversion); der Grund steht dann in der Fehlerausgabe.\n";
+constexpr const char* kSchluss =
+    "Rückgabewert: 0 nichts gefunden, 1 Fehler in der Zugdatei gefunden, 2 Prüfung nicht "
+    "möglich (Aufruf, Datei fehlt, Version fehlt oder ist von einer anderen "
+    "Programmversion); der Grund steht dann in der Fehlerausgabe.";
 
 int Abbruch(const std::string& grund) {
     std::cerr << "quasaron-zugpruefung: " << grund << "\n";
     return kNichtMoeglich;
-}
-
-int Aufruffehler(const std::string& grund) {
-    std::cerr << "quasaron-zugpruefung: " << grund << "\n" << kAufruf << "Mehr mit --help.\n";
-    return kNichtMoeglich;
-}
-
-std::string Programmdatei(const char* argv0) {
-#ifdef _WIN32
-    char puffer[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, puffer, MAX_PATH);
-    if (n > 0 && n < MAX_PATH) return std::string(puffer, n);
-#else
-    std::error_code ec;
-    const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return p.string();
-#endif
-    std::error_code ec2;
-    const auto absolut = std::filesystem::absolute(argv0, ec2);
-    return ec2 ? std::string(argv0) : absolut.string();
 }
 
 std::string Versionsliste(const std::vector<TVersionSatz>& liste) {
@@ -91,58 +48,29 @@ std::string Versionsliste(const std::vector<TVersionSatz>& liste) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Aufruf aufruf("quasaron-zugpruefung", kBeschreibung, kSchluss);
+    CLI::App& app = aufruf.app();
     std::optional<std::string> einstellungen;
     std::optional<std::string> versionText;
     std::vector<std::string> dateien;
-    bool versionAusgeben = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << kAufruf << "\n" << kHilfe;
-            return kNichtsGefunden;
-        }
-        if (a == "--version") {
-            versionAusgeben = true;
-        } else if (a.starts_with("--version=")) {
-            return Aufruffehler(
-                "--version nimmt keinen Wert; die Version der Versionsliste wählt --spielversion N.");
-        } else if (a == "--einstellungen" || a == "--spielversion") {
-            if (i + 1 >= argc) return Aufruffehler(std::string(a) + " braucht einen Wert.");
-            (a == "--einstellungen" ? einstellungen : versionText) = argv[++i];
-        } else if (a.starts_with("--einstellungen=")) {
-            einstellungen = std::string(a.substr(16));
-        } else if (a.starts_with("--spielversion=")) {
-            versionText = std::string(a.substr(15));
-        } else if (a == "--") {
-            for (++i; i < argc; ++i)
-                dateien.emplace_back(argv[i]);
-        } else if (a.size() > 1 && a[0] == '-') {
-            return Aufruffehler("Unbekannte Option " + std::string(a) + ".");
-        } else {
-            dateien.emplace_back(a);
-        }
-    }
-    if (versionAusgeben) {
-        // Alone only: a call written for the old "--version N" must not pass for a check.
-        if (argc != 2)
-            return Aufruffehler(
-                "--version steht allein; die Version der Versionsliste wählt --spielversion N.");
-        std::cout << Programmzustand::programmVersion() << "\n";
-        return kNichtsGefunden;
-    }
-    if (dateien.size() != 1)
-        return Aufruffehler(dateien.empty() ? "Keine Zugdatei angegeben." : "Nur eine Zugdatei.");
+    aufruf.wert(app, "--einstellungen", einstellungen, "VERZEICHNIS",
+                "Einstellungsverzeichnis mit QuasaronDB.INI und SYNTAX.DEF (Vorgabe: SETTINGS neben "
+                "dem Programm, wenn dessen Ordner beschreibbar ist, sonst der Datenordner des Benutzers)");
+    aufruf.wert(app, "--spielversion", versionText, "N",
+                "die N-te Version der Versionsliste (ab 1); ohne Angabe die einzige, wenn nur eine "
+                "eingetragen ist");
+    aufruf.versionSchalter();
+    aufruf.argumente(app, "ZUGDATEI", dateien, "die Zugdatei; sie wird an Ort und Stelle berichtigt",
+                     "Keine Zugdatei angegeben.");
+    if (const auto ende = aufruf.auswerten(argc, argv)) return *ende;
+    if (dateien.size() != 1) return aufruf.aufruffehler("Nur eine Zugdatei.");
     const std::string& zugdatei = dateien.front();
 
     // The check reads the settings; it does not create a settings directory.
-    Programmzustand zustand(Programmdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"),
+    Programmzustand zustand(LaufendeProgrammdatei(argc > 0 ? argv[0] : "quasaron-zugpruefung"),
                             Programmzustand::Einstellungen::NichtAnlegen,
                             Programmzustand::standardBenutzerDaten());
-    if (einstellungen) {
-        std::string d = *einstellungen;
-        if (d.empty() || (d.back() != kTrenner && d.back() != '/')) d += kTrenner;
-        zustand.EinstellungsVerzeichnis = d;
-    }
+    if (einstellungen) zustand.EinstellungsVerzeichnis = MitTrenner(*einstellungen);
 
     const Versionsregister register_ = zustand.versionsregister();
     const std::vector<TVersionSatz> liste = register_.liste();
@@ -191,5 +119,5 @@ int main(int argc, char** argv) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
     std::fflush(stdout);
     if (ergebnis.fehler) return Abbruch(ergebnis.fehler->meldung());
-    return ergebnis.fehlerGefunden() ? kFehlerGefunden : kNichtsGefunden;
+    return ergebnis.fehlerGefunden() ? kGefunden : kErledigt;
 }

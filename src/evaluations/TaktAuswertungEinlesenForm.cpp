@@ -1,8 +1,9 @@
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Dateiwahl.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
+#include "app/TsysMainForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,12 +32,22 @@ TaktAuswertungEinlesenForm::TaktAuswertungEinlesenForm(TsysMainForm& haupt, QWid
 }
 
 void TaktAuswertungEinlesenForm::Button1Click() {
-    if (const auto datei = m_haupt.dialoge().dateiOeffnen(this)) m_dateiFeld->setText(*datei);
+    if (const auto datei = Dateiwahl(m_haupt, "TaktAuswertungEinlesenForm").waehlen(this))
+        m_dateiFeld->setText(*datei);
 }
 
 void TaktAuswertungEinlesenForm::EinlesenClick() {
-    // Reading an evaluation into the record files is not done; only the precondition is tested.
-    if (m_haupt.zustand().versionBereit()) return;
+    // Reading an evaluation into the record files is not done; only the precondition is
+    // tested, and the user is told that nothing was read.
+    if (m_haupt.zustand().versionBereit()) {
+        m_haupt.dialoge().meldung(
+            this, QStringLiteral("Auswertung einlesen"),
+            QString::fromUtf8("Die Auswertung wurde nicht in die Version eingelesen: "
+                              "Das Einlesen von Auswertungen gibt es in diesem Programm "
+                              "nicht.\rAn der Version wurde nichts geändert."),
+            DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
+        return;
+    }
     m_haupt.dialoge().meldung(this, QStringLiteral("Auswertung einlesen"),
                               QString::fromUtf8("Einlesen nicht möglich. Wählen sie eine Spielversion aus."),
                               DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);

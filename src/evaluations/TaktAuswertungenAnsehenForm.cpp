@@ -1,14 +1,15 @@
 #include "evaluations/TaktAuswertungenAnsehenForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
-#include "evaluations/Auswertungsanzeige.h"
-#include "evaluations/Auswertungsdatei.h"
-#include "evaluations/Auswertungsreiniger.h"
+#include "app/Dateiwahl.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
 #include "app/Suchleiste.h"
 #include "app/Textzoom.h"
+#include "app/TsysMainForm.h"
+#include "evaluations/Auswertungsanzeige.h"
+#include "evaluations/Auswertungsdatei.h"
+#include "evaluations/Auswertungsreiniger.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +48,7 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
 }
 
 void TaktAuswertungenAnsehenForm::Button1Click() {
-    const auto datei = m_haupt.dialoge().dateiOeffnen(this);
+    const auto datei = Dateiwahl(m_haupt, "TaktAuswertungenAnsehenForm").waehlen(this);
     if (!datei) return;
     m_dateiFeld->setText(*datei);
     if (!m_dateiFeld->text().trimmed().isEmpty()) laden();

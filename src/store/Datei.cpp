@@ -130,7 +130,34 @@ EaFehler SystemFehler(std::string datei) {
 }
 
 EaFehler SystemFehler(std::string datei, int fehlerNummer) {
-    return EaFehler{std::move(datei), std::system_category().message(fehlerNummer)};
+    return EaFehler{std::move(datei), SystemFehlerText(fehlerNummer)};
+}
+
+std::string SystemFehlerText(int fehlerNummer) {
+    return SystemFehlerText(std::error_code(fehlerNummer, std::system_category()));
+}
+
+std::string SystemFehlerText(const std::error_code& fehler) {
+    // Compared as portable conditions, so that the codes of every system map.
+    struct Text {
+        std::errc grund;
+        const char* text;
+    };
+    static constexpr Text kTexte[] = {
+        {std::errc::no_such_file_or_directory, "Die Datei oder das Verzeichnis gibt es nicht."},
+        {std::errc::permission_denied, "Keine Berechtigung."},
+        {std::errc::operation_not_permitted, "Keine Berechtigung."},
+        {std::errc::no_space_on_device, "Auf dem Datenträger ist kein Platz mehr."},
+        {std::errc::read_only_file_system, "Das Dateisystem ist schreibgeschützt."},
+        {std::errc::is_a_directory, "Das ist ein Verzeichnis."},
+        {std::errc::not_a_directory, "Ein Teil des Pfades ist kein Verzeichnis."},
+        {std::errc::too_many_files_open, "Zu viele geöffnete Dateien."},
+        {std::errc::too_many_files_open_in_system, "Zu viele geöffnete Dateien."},
+        {std::errc::io_error, "Ein-/Ausgabefehler des Datenträgers."},
+    };
+    for (const Text& t : kTexte)
+        if (fehler == t.grund) return t.text;
+    return fehler.message();
 }
 
 EaFehler DateiendeFehler(std::string datei) {
@@ -372,7 +399,7 @@ bool BinaerDatei::positionieren(std::int64_t offset, bool schreibend) {
 
 bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
     m_vorgang = EaFehler::Vorgang::Lesen;
-    if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+    if (!m_datei) return scheitern(EaFehler{m_pfad, SystemFehlerText(EBADF)});
     if (!positionieren(offset, false)) return false;
     unsigned char stapel[8192];
     std::vector<unsigned char> halde;
@@ -396,7 +423,7 @@ bool BinaerDatei::lesen(std::int64_t offset, void* ziel, std::size_t n) {
 std::optional<std::size_t> BinaerDatei::lesenBis(std::int64_t offset, void* ziel, std::size_t n) {
     m_vorgang = EaFehler::Vorgang::Lesen;
     if (!m_datei) {
-        scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+        scheitern(EaFehler{m_pfad, SystemFehlerText(EBADF)});
         return std::nullopt;
     }
     if (!positionieren(offset, false)) return std::nullopt;
@@ -417,7 +444,7 @@ std::optional<std::size_t> BinaerDatei::lesenBis(std::int64_t offset, void* ziel
 
 bool BinaerDatei::schreiben(std::int64_t offset, const void* quelle, std::size_t n) {
     m_vorgang = EaFehler::Vorgang::Schreiben;
-    if (!m_datei) return scheitern(EaFehler{m_pfad, std::strerror(EBADF)});
+    if (!m_datei) return scheitern(EaFehler{m_pfad, SystemFehlerText(EBADF)});
     if (!positionieren(offset, true)) return false;
     if (Schreibe(quelle, n, m_datei) != n) {
         std::clearerr(m_datei);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -77,6 +78,11 @@ inline std::string EaFehler::satz() const {
 // Error of the last failed call of the C library for the given file.
 EaFehler SystemFehler(std::string datei);
 EaFehler SystemFehler(std::string datei, int fehlerNummer);
+// The text of a system error: German for the common causes (missing file or folder,
+// no permission, disk full, read-only file system, is a folder, not a folder, too many
+// open files, input/output error), the system's own text for the rest.
+std::string SystemFehlerText(int fehlerNummer);
+std::string SystemFehlerText(const std::error_code& fehler);
 // A read or position behind the end of a file, which the system does not report.
 EaFehler DateiendeFehler(std::string datei);
 

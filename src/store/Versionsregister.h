@@ -26,6 +26,8 @@ public:
     // Every complete record in file order; empty when the file cannot be opened.
     // A torn last record (file length not a multiple of 292) is left out.
     std::vector<TVersionSatz> liste() const;
+    // The same, or the error that kept the registry from being read.
+    Ergebnis<std::vector<TVersionSatz>> alleLesen() const;
     Ergebnis<TVersionSatz> lesen(int n) const;
     // Writes the record behind the last complete one; creates the registry if missing.
     Ergebnis<void> anhaengen(const TVersionSatz& satz);
@@ -44,7 +46,6 @@ public:
 
 private:
     Ergebnis<void> ersetzen(const std::vector<TVersionSatz>& saetze) const;
-    Ergebnis<std::vector<TVersionSatz>> alleLesen() const;
 
     std::string m_verzeichnis;
 };

@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace quasaron::ui {
 
@@ -23,6 +24,12 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     Programmzustand& z = haupt().zustand();
     DialogDienst& dialoge = haupt().dialoge();
     haupt().datenMenuesAktivieren(false);
+    // A selection that does not succeed leaves no version current: the menus are
+    // disabled, and open windows must not go on with a version the status bar no longer names.
+    bool ausgewaehlt = false;
+    const auto ende = qScopeGuard([&] {
+        if (!ausgewaehlt) z.keineVersion();
+    });
 
     const Versionsregister registerDatei = z.versionsregister();
     if (!registerDatei.existiert()) return;
@@ -66,12 +73,8 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
         dialoge.eaFehler(this, e.fehler());
         return;
     }
-    z.AktVersion = satz;
-    z.AktSpieldaten = spieldaten;
-
-    haupt().statusSetzen(0, QStringLiteral("Spiel: ") + QString::fromStdString(ZahlText(satz.SpielNr)));
-    haupt().statusSetzen(1, QStringLiteral("Spieler: ") + QString::fromStdString(ZahlText(satz.SpielerNr)));
-    haupt().statusSetzen(2, Text(("Volk: " + satz.Volk.text()).substr(0, 26)));
+    ausgewaehlt = true;
+    z.versionSetzen(satz, spieldaten); // the status bar follows
     haupt().datenMenuesAktivieren(true);
     FormSchliessen(this);
 }

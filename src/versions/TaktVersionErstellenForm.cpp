@@ -4,12 +4,14 @@
 #include "app/FormSchliessen.h"
 #include "app/TsysMainForm.h"
 #include "store/Datei.h"
+#include "store/Versionsregister.h"
 #include "store/Zahlen.h"
 #include "versions/Versionserstellung.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -83,9 +85,16 @@ void TaktVersionErstellenForm::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TaktVersionErstellenForm::Button1Click() {
-    const auto datei = m_haupt.dialoge().dateiOeffnen(this);
-    if (!datei) return;
-    m_felder[0]->setText(PfadText(VerzeichnisVon(PfadBytes(*datei))));
+    // Starts in the folder the field names, or the nearest one above it that exists.
+    QString start = m_felder[0]->text().trimmed();
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString oben = QFileInfo(start).path();
+        start = oben == start || oben == QStringLiteral(".") ? QString() : oben;
+    }
+    const auto verzeichnis = m_haupt.dialoge().verzeichnisWaehlen(this, start);
+    if (!verzeichnis) return;
+    const QChar trenner = QLatin1Char(kTrenner);
+    m_felder[0]->setText(verzeichnis->endsWith(trenner) ? *verzeichnis : *verzeichnis + trenner);
 }
 
 void TaktVersionErstellenForm::eingabeSperren(bool gesperrt) {
@@ -116,9 +125,6 @@ void TaktVersionErstellenForm::StartClick() {
         }
     }
 
-    m_fortschritt->setRange(0, 100);
-    m_fortschritt->setValue(0);
-
     Versionsangaben angaben;
     angaben.verzeichnis = PfadBytes(m_felder[0]->text().trimmed());
     angaben.spielNr = Bytes(m_felder[1]->text());
@@ -129,14 +135,32 @@ void TaktVersionErstellenForm::StartClick() {
 
     Versionserstellung erstellung(m_haupt.zustand(), angaben);
     const QString titel = QString::fromUtf8(kTitel);
+    const auto warnen = [&](const QString& titelText, const QString& text) {
+        dialoge.meldung(this, titelText, text, DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
+    };
+    // Counts that no key could address are refused before anything is written.
+    if (const auto fehler = Versionserstellung::anzahlenPruefen(angaben)) {
+        warnen(QStringLiteral("Fehlerhafte Eingabe"),
+               QString::fromStdString(Versionserstellung::anzahlfehlerText(*fehler)));
+        m_felder[4 + fehler->feld]->setFocus(Qt::OtherFocusReason);
+        m_felder[4 + fehler->feld]->selectAll();
+        return;
+    }
+    if (erstellung.verzeichnis().size() > Versionserstellung::kVerzeichnisMax) {
+        warnen(titel, QString::fromStdString(Versionserstellung::pruefungsText(
+                          Versionserstellung::Pruefung::VerzeichnisZuLang, 0, std::nullopt)));
+        return;
+    }
+    if (!vorhandeneVersionKlaeren(erstellung)) return;
+
     if (const auto pruefung = erstellung.pruefen(); pruefung != Versionserstellung::Pruefung::Ok) {
-        dialoge.meldung(this, titel,
-                        QString::fromStdString(Versionserstellung::pruefungsText(
-                            pruefung, erstellung.benoetigteBytes(), erstellung.freieBytes())),
-                        DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
+        warnen(titel, QString::fromStdString(Versionserstellung::pruefungsText(
+                          pruefung, erstellung.benoetigteBytes(), erstellung.freieBytes())));
         return;
     }
 
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->setValue(0);
     m_laeuft = true;
     // The focus leaves the buttons while they are disabled; it comes back afterwards.
     const QPointer<QWidget> fokus = QApplication::focusWidget();
@@ -150,15 +174,75 @@ void TaktVersionErstellenForm::StartClick() {
     QGuiApplication::restoreOverrideCursor();
     eingabeSperren(false);
     m_laeuft = false;
-    if (fokus && isAncestorOf(fokus)) fokus->setFocus(Qt::OtherFocusReason);
 
     if (!ergebnis) {
+        if (fokus && isAncestorOf(fokus)) fokus->setFocus(Qt::OtherFocusReason);
         dialoge.eaFehler(this, ergebnis.fehler());
         return;
     }
     m_fortschritt->setValue(100);
+    fertig();
     dialoge.meldung(this, titel, QStringLiteral("Daten wurden erfolgreich angelegt"),
                     DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
+}
+
+bool TaktVersionErstellenForm::vorhandeneVersionKlaeren(Versionserstellung& erstellung) {
+    DialogDienst& dialoge = m_haupt.dialoge();
+    const QString titel = QString::fromUtf8(kTitel);
+    const QString verzeichnis = PfadText(erstellung.verzeichnis());
+    // A directory registered already would be listed twice.
+    if (const int zeile = erstellung.eingetrageneZeile(); zeile >= 0) {
+        const auto liste = m_haupt.zustand().versionsregister().liste();
+        dialoge.meldung(this, titel,
+                        QString::fromUtf8("Das Verzeichnis „%1“ ist schon als Version eingetragen:\r"
+                                          "Zeile %2 der Liste, „%3“.")
+                            .arg(verzeichnis)
+                            .arg(zeile + 1)
+                            .arg(Text(Versionsregister::listenZeile(liste[static_cast<std::size_t>(zeile)]))),
+                        DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
+        return false;
+    }
+    const auto vorhanden = erstellung.vorhandeneSpieldaten();
+    if (!vorhanden) return true;
+
+    // Creating writes zeroed records over the first records of every file.
+    const QString ueberschreiben = QString::fromUtf8(
+        "„Überschreiben“ legt alle Dateien neu an: die Daten dieser Version gehen verloren.");
+    QStringList knoepfe{QString::fromUtf8("Überschreiben")};
+    QString text;
+    if (*vorhanden) {
+        knoepfe << QString::fromUtf8("Übernehmen");
+        text =
+            QString::fromUtf8("Im Verzeichnis „%1“ liegt schon eine Version:\r%2.\r\r%3\r"
+                              "„Übernehmen“ trägt die vorhandene Version unverändert ein.")
+                .arg(verzeichnis, QString::fromStdString(Versionserstellung::anzahlenText(vorhanden->wert())),
+                     ueberschreiben);
+    } else {
+        text = QString::fromUtf8("Im Verzeichnis „%1“ liegt schon eine Version, ihre Spieldaten sind aber "
+                                 "nicht lesbar:\r%2\r\r%3")
+                   .arg(verzeichnis, QString::fromStdString(vorhanden->fehler().text), ueberschreiben);
+    }
+    knoepfe << QStringLiteral("Abbrechen");
+    const int abbrechen = static_cast<int>(knoepfe.size()) - 1;
+    const int antwort = dialoge.frage(this, titel, text, knoepfe, abbrechen, abbrechen);
+    if (antwort == 0) return true;
+    const bool uebernehmen = *vorhanden && antwort == 1;
+    if (!uebernehmen) return false;
+
+    if (auto r = erstellung.uebernehmen(vorhanden->wert()); !r) {
+        dialoge.eaFehler(this, r.fehler());
+        return false;
+    }
+    fertig();
+    dialoge.meldung(this, titel, QString::fromUtf8("Die vorhandene Version wurde eingetragen."),
+                    DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
+    return false;
+}
+
+void TaktVersionErstellenForm::fertig() {
+    // One more Enter must not start the same creation again.
+    m_felder[0]->setFocus(Qt::OtherFocusReason);
+    m_felder[0]->selectAll();
 }
 
 } // namespace quasaron::ui

@@ -7,6 +7,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace quasaron {
+class Versionserstellung;
+}
+
 namespace quasaron::ui {
 
 class TsysMainForm;
@@ -34,6 +38,12 @@ private:
     void Button1Click(); // "..."
     void StartClick();
     void eingabeSperren(bool gesperrt);
+    // When the directory is registered or holds a version already: tells or asks, and
+    // registers the version found there when the user takes it over. True when the
+    // creation is to go on.
+    bool vorhandeneVersionKlaeren(Versionserstellung& erstellung);
+    // After a version was made or taken over.
+    void fertig();
 
     TsysMainForm& m_haupt;
     QLineEdit* m_felder[kFelder] = {};

@@ -2,6 +2,7 @@
 
 #include "app/Codec.h"
 #include "app/TsysMainForm.h"
+#include "store/Versionsregister.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -14,10 +15,22 @@ TaktVersionLoeschenForm::TaktVersionLoeschenForm(TsysMainForm& haupt, QWidget* e
 }
 
 void TaktVersionLoeschenForm::LoeschenClick() {
+    Programmzustand& z = haupt().zustand();
+    Versionsregister registerDatei = z.versionsregister();
+    const int zeile = gewaehlteZeile();
+    const auto vorher = registerDatei.liste();
     // Without a selected line nothing is skipped: the registry is rewritten unchanged.
-    auto r = haupt().zustand().versionsregister().entfernen(gewaehlteZeile());
+    auto r = registerDatei.entfernen(zeile);
     if (!r) haupt().dialoge().eaFehler(this, r.fehler());
     FormCreate();
+    // The current version, once no longer registered, is current no more.
+    if (r && zeile >= 0 && static_cast<std::size_t>(zeile) < vorher.size() &&
+        Versionsregister::gehoertZu(vorher[static_cast<std::size_t>(zeile)], z.AktVersion)) {
+        bool bleibt = false;
+        for (const TVersionSatz& satz : registerDatei.liste())
+            bleibt = bleibt || Versionsregister::gehoertZu(satz, z.AktVersion);
+        if (!bleibt) z.keineVersion();
+    }
 }
 
 } // namespace quasaron::ui

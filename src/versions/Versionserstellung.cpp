@@ -70,7 +70,7 @@ Ergebnis<void> VerzeichnisBereitstellen(const std::string& verzeichnis) {
     if (std::filesystem::is_directory(pfad, geprueft)) return {};
     std::error_code grund = angelegt ? angelegt : geprueft;
     if (!grund) grund = std::make_error_code(std::errc::not_a_directory);
-    return EaFehler{verzeichnis, grund.message(), EaFehler::Vorgang::VerzeichnisAnlegen};
+    return EaFehler{verzeichnis, SystemFehlerText(grund), EaFehler::Vorgang::VerzeichnisAnlegen};
 }
 
 } // namespace
@@ -180,6 +180,67 @@ std::string Versionserstellung::pruefungsText(Pruefung p, std::uint64_t benoetig
     return {};
 }
 
+std::optional<Versionserstellung::Anzahlfehler>
+Versionserstellung::anzahlenPruefen(const Versionsangaben& a) {
+    for (int i = 0; i < 7; ++i) {
+        const std::int32_t mindestens = i < 4 ? 1 : 0;
+        const Zahl z = ZahlLesen(Getrimmt(a.anzahlen[static_cast<std::size_t>(i)]), Hexpraefix::DollarOder0x);
+        if (!z.gueltig) return Anzahlfehler{i, Anzahlfehler::Art::KeineZahl, mindestens};
+        if (z.wert < mindestens) return Anzahlfehler{i, Anzahlfehler::Art::ZuKlein, mindestens};
+    }
+    return std::nullopt;
+}
+
+std::string Versionserstellung::anzahlfehlerText(const Anzahlfehler& f) {
+    const std::string feld = std::string("„") + kAnzahlLabels[f.feld] + "“";
+    if (f.art == Anzahlfehler::Art::KeineZahl) return feld + " muss eine ganze Zahl sein.";
+    return feld + " muss mindestens " + ZahlText(f.mindestens) + " sein.";
+}
+
+std::string Versionserstellung::anzahlenText(const TSpieldaten& s) {
+    const std::int32_t werte[7] = {s.Spieleranzahl,      s.Galaxieanzahl, s.Sonnenanzahl,
+                                   s.Planetenanzahl,     s.Flottenanzahl, s.Satellitenanzahl,
+                                   s.Konstruktionsanzahl};
+    std::string text;
+    for (int i = 0; i < 7; ++i)
+        text += (i > 0 ? ", " : "") + std::string(kAnzahlLabels[i]) + " " + ZahlText(werte[i]);
+    return text;
+}
+
+int Versionserstellung::eingetrageneZeile() const {
+    const auto liste = m_zustand.versionsregister().liste();
+    const std::filesystem::path hier(m_verzeichnis);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::string dort = liste[i].Verzeichnis.text();
+        std::error_code ec;
+        // The same directory also under another spelling of its path.
+        if (dort == m_verzeichnis || std::filesystem::equivalent(hier, std::filesystem::path(dort), ec))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::optional<Ergebnis<TSpieldaten>> Versionserstellung::vorhandeneSpieldaten() const {
+    const std::string pfad = m_verzeichnis + Zugriffsschicht::dateiName(Datei::GAMEDATA);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(pfad), ec)) return std::nullopt;
+    BinaerDatei datei;
+    TSpieldaten gelesen{};
+    if (!datei.oeffnen(pfad, BinaerDatei::Art::NurLesen) || !datei.lesen(0, &gelesen, sizeof gelesen))
+        return Ergebnis<TSpieldaten>(datei.fehler());
+    datei.schliessen();
+    return Ergebnis<TSpieldaten>(gelesen);
+}
+
+Ergebnis<void> Versionserstellung::uebernehmen(const TSpieldaten& vorhandene) {
+    if (m_verzeichnis.size() > kVerzeichnisMax)
+        return EaFehler{m_verzeichnis, "Der Verzeichnisname ist zu lang."};
+    Versionsregister registerDatei = m_zustand.versionsregister();
+    if (auto r = registerDatei.anhaengen(m_satz); !r) return r;
+    m_zustand.versionSetzen(m_satz, vorhandene);
+    return {};
+}
+
 Versionserstellung::Pruefung Versionserstellung::pruefen() const {
     if (m_verzeichnis.size() > kVerzeichnisMax) return Pruefung::VerzeichnisZuLang;
     if (const Pruefung p = satzzahlenPruefen(m_spieldaten); p != Pruefung::Ok) return p;
@@ -206,6 +267,7 @@ Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
     const TVersionSatz vorherVersion = m_zustand.AktVersion;
     const TSpieldaten vorherSpieldaten = m_zustand.AktSpieldaten;
     m_zustand.AktVersion = m_satz;
+    m_zustand.versionGewechselt();
     melden(Versionsregister::kDateiname, true);
 
     auto r = dateienSchreiben(melden);
@@ -216,8 +278,7 @@ Ergebnis<void> Versionserstellung::ausfuehren(const Fortschritt& fortschritt) {
             registerDatei.entfernen(eintrag);
         else
             DateiLoeschen(registerDatei.pfad());
-        m_zustand.AktVersion = vorherVersion;
-        m_zustand.AktSpieldaten = vorherSpieldaten;
+        m_zustand.versionSetzen(vorherVersion, vorherSpieldaten);
     }
     return r;
 }
@@ -228,6 +289,7 @@ Ergebnis<void> Versionserstellung::dateienSchreiben(const Melden& melden) {
     Satzschreiber schreiber(daten, m_spieldaten);
     if (const Ergebnis<void> e = daten.schreiben(Datei::GAMEDATA, Index{}, m_spieldaten); !e) return e;
     m_zustand.AktSpieldaten = m_spieldaten;
+    m_zustand.versionGewechselt();
     melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);
     melden(Zugriffsschicht::dateiName(Datei::GAMEDATA), true);
 

@@ -40,6 +40,18 @@ public:
         ZuWenigPlatz,      // the files would not fit on the disk
     };
 
+    // A count field that is no whole number, or below its least value.
+    struct Anzahlfehler {
+        enum class Art { KeineZahl, ZuKlein };
+        int feld; // 0 … 6 in the order of Versionsangaben::anzahlen
+        Art art;
+        std::int32_t mindestens;
+    };
+    // The labels of the seven count fields.
+    static constexpr const char* kAnzahlLabels[7] = {
+        "Spieleranzahl", "Galaxieanzahl",    "Sonnenanzahl",       "Planetenanzahl",
+        "Flottenanzahl", "Satellitenanzahl", "Konstruktionsanzahl"};
+
     // Called after each file with the position (0 … 87) and the file just written.
     using Fortschritt = std::function<void(int position, const std::string& datei)>;
 
@@ -47,6 +59,24 @@ public:
 
     const TVersionSatz& satz() const { return m_satz; }
     const TSpieldaten& spieldaten() const { return m_spieldaten; }
+
+    // The directory, trimmed and ending with the separator.
+    const std::string& verzeichnis() const { return m_verzeichnis; }
+
+    // Every count must be a whole number (blanks around it allowed, hexadecimal after
+    // "$" or "0x"); players, galaxies, suns and planets at least 1, the others at least 0.
+    // The first field that breaks this, in the order of the fields.
+    static std::optional<Anzahlfehler> anzahlenPruefen(const Versionsangaben& angaben);
+    // "„Galaxieanzahl“ muss mindestens 1 sein." (UTF-8)
+    static std::string anzahlfehlerText(const Anzahlfehler& fehler);
+    // "Spieleranzahl 8, Galaxieanzahl 3, …" (UTF-8)
+    static std::string anzahlenText(const TSpieldaten& spieldaten);
+
+    // The registry line (from 0) that names this directory, or -1.
+    int eingetrageneZeile() const;
+    // The game data of a version the directory already holds: nothing when it has no
+    // GAMEDATA.REC, an error when that cannot be read whole.
+    std::optional<Ergebnis<TSpieldaten>> vorhandeneSpieldaten() const;
 
     // Tests made before anything is written.
     Pruefung pruefen() const;
@@ -70,6 +100,10 @@ public:
     // the first failure and returns it; a failed creation leaves no registry record and
     // the former AktVersion and AktSpieldaten.
     Ergebnis<void> ausfuehren(const Fortschritt& fortschritt);
+    // Registers the version the directory already holds as it is: the registry record
+    // of the entered directory, game, player and people name, with the game data found
+    // there. Both become current; nothing is written into the directory.
+    Ergebnis<void> uebernehmen(const TSpieldaten& vorhandene);
 
 private:
     using Melden = std::function<void(const std::string& datei, bool schritt)>;

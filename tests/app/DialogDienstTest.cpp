@@ -2,12 +2,14 @@
 #include "store/Datei.h"
 #include "store/Ergebnis.h"
 #include "support/TempVerzeichnis.h"
+#include "support/Fensterumgebung.h"
 #include "support/TestDialoge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,39 @@ TEST(DialogDienst, QtQuestionNamesItsButtonsAndAnswersByKey) {
                     if (b->text() == "Übernehmen") b->click();
     });
     EXPECT_EQ(dienst.frage(nullptr, "Version erstellen", "Frage?", knoepfe, 2, 2), 1);
+}
+
+// Boxes open centred on the main window (the window of the form that shows them), not
+// where Qt's guess of the frame puts them (40 pixels too high beside a main window whose
+// frame it cannot see: under X11 without a window manager, or maximised).
+TEST(DialogDienst, QtBoxesOpenCentredOnTheMainWindow) {
+    test::Fensterumgebung u;
+    u.haupt().setGeometry(120, 80, 520, 420);
+    u.haupt().show();
+    u.haupt().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&u.haupt()));
+    QWidget* form = u.haupt().formOeffnen("TaktVersionErstellenForm");
+    ASSERT_NE(form, nullptr);
+    ui::QtDialogDienst dienst;
+    for (int art = 0; art < 2; ++art) {
+        QRect gezeigt;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gezeigt = box->frameGeometry();
+                box->reject();
+            }
+        });
+        if (art == 0)
+            dienst.meldung(form, "Version erstellen", "Daten wurden erfolgreich angelegt",
+                           ui::DialogDienst::Knoepfe::Ok);
+        else
+            dienst.frage(form, "Version erstellen", "Frage?", {"Überschreiben", "Übernehmen", "Abbrechen"}, 2,
+                         2);
+        ASSERT_FALSE(gezeigt.isEmpty()) << art;
+        const QPoint mitte = u.haupt().frameGeometry().center();
+        EXPECT_LE(std::abs(gezeigt.center().x() - mitte.x()), 1) << art << ": " << gezeigt.x();
+        EXPECT_LE(std::abs(gezeigt.center().y() - mitte.y()), 1) << art << ": " << gezeigt.y();
+    }
 }
 
 } // namespace

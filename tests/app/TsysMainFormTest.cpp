@@ -518,6 +518,38 @@ TEST_F(KindfensterTest, JedesFensterSchliesstMitEscape) {
     EXPECT_GE(geprueft, 11);
 }
 
+// Every window fits a 1366 x 768 screen with a taskbar: the frame, maximised in the
+// 1366 x 680 left to it (a title bar of 30 pixels above), shows each window whole, with
+// every button it shows inside the visible area. The font is a usual desktop font of
+// 10 points, not whatever this machine would give.
+TEST_F(KindfensterTest, JedesFensterPasstAufEinenLaptopBildschirm) {
+    const QFont vorher = QApplication::font();
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSize(10);
+    QApplication::setFont(schrift);
+    u.haupt().resize(1366, 680 - 30);
+    QCoreApplication::processEvents();
+    int geprueft = 0;
+    for (const QString& name : FormenDesMenues()) {
+        if (!u.haupt().formRegistriert(name)) continue;
+        QMdiSubWindow* f = oeffnen(name.toLatin1().constData());
+        ASSERT_NE(f, nullptr);
+        ++geprueft;
+        EXPECT_TRUE(bereich().contains(f->geometry()))
+            << name.toStdString() << ": " << f->width() << "x" << f->height() << " in " << bereich().width()
+            << "x" << bereich().height();
+        for (QPushButton* k : f->widget()->findChildren<QPushButton*>()) {
+            if (!k->isVisibleTo(f->widget())) continue; // on another page
+            const QRect r(k->mapTo(mdi()->viewport(), QPoint(0, 0)), k->size());
+            EXPECT_TRUE(bereich().contains(r)) << name.toStdString() << ": " << k->text().toStdString();
+        }
+        f->close();
+        aufraeumen();
+    }
+    EXPECT_EQ(geprueft, 28);
+    QApplication::setFont(vorher);
+}
+
 // Escape in an open drop-down list closes the list, not the window.
 TEST_F(KindfensterTest, EscapeSchliesstZuerstDieOffeneListe) {
     QMdiSubWindow* f = oeffnen("TdatKonstDatAeForm");

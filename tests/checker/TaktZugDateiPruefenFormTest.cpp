@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <string>
@@ -346,6 +347,85 @@ TEST_F(ZugDateiPruefenFormTest, AHugeTurnFileIsRefusedWithAMessageBeforeItIsRead
         << env.dialoge.meldungen[0].text.toStdString();
     EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
     EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
+}
+
+// Enter in the file field checks the typed file, as choosing it with "..." does.
+TEST_F(ZugDateiPruefenFormTest, EnterImDateifeldPrueftDieGetippteDatei) {
+    versionMitSyntax();
+    env.haupt().show();
+    env.haupt().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
+    const std::string gewaehlt = ordner.datei("GEWAEHLT.TXT");
+    const std::string getippt = ordner.datei("GETIPPT.TXT");
+    test::DateiSchreiben(gewaehlt, std::string("afa 5\nbla 3,3\r\nXYZ  1  "));
+    test::DateiSchreiben(getippt, std::string("afa 5\nbla 3,3\r\nXYZ  1  "));
+    TaktZugDateiPruefenForm* mitKnopf = oeffnen();
+    ASSERT_NE(mitKnopf, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(gewaehlt));
+    QTest::mouseClick(mitKnopf->auswahlKnopf(), Qt::LeftButton);
+    ASSERT_FALSE(mitKnopf->memo()->toPlainText().isEmpty());
+
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), f->befehlsdatei());
+    QWindow* fenster = env.haupt().windowHandle();
+    QTest::keyClick(fenster, Qt::Key_Return); // empty field: nothing
+    EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
+    QTest::keyClicks(f->befehlsdatei(), QString::fromStdString(getippt));
+    QTest::keyClick(fenster, Qt::Key_Return);
+    EXPECT_EQ(f->memo()->toPlainText(), mitKnopf->memo()->toPlainText());
+    EXPECT_EQ(test::DateiBytes(getippt), test::DateiBytes(gewaehlt)); // rewritten the same way
+    EXPECT_EQ(env.dialoge.dateiDialoge, 1);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+
+    // A mistyped name: the German error report, no run.
+    const QString vorher = f->memo()->toPlainText();
+    f->befehlsdatei()->clear();
+    QTest::keyClicks(f->befehlsdatei(), QString::fromStdString(ordner.datei("FEHLT.TXT")));
+    QTest::keyClick(fenster, Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QString::fromUtf8("Die Datei „") + QString::fromStdString(ordner.datei("FEHLT.TXT")) +
+                  QString::fromUtf8(
+                      "“ konnte nicht geöffnet werden.\rDie Datei oder das Verzeichnis gibt es nicht."));
+    EXPECT_EQ(f->memo()->toPlainText(), vorher);
+    env.dialoge.meldungen.clear();
+
+    // Without a ready version only the message.
+    env.zustand().keineVersion();
+    QTest::keyClick(fenster, Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text,
+              QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."));
+    EXPECT_EQ(f->memo()->toPlainText(), vorher);
+}
+
+// "..." starts in the folder of the file last chosen in a checker window; the folder
+// is kept in the settings folder.
+TEST_F(ZugDateiPruefenFormTest, DreiPunkteBeginntImOrdnerDerLetztenDatei) {
+    versionMitSyntax();
+    std::filesystem::create_directory(ordner.datei("Zuege"));
+    const std::string zug = ordner.datei("Zuege") + "/ZUG.TXT";
+    test::DateiSchreiben(zug, std::string("afa 5\r\n"));
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton); // cancelled: the folder stays
+    TaktZugDateiPruefenForm* g = oeffnen();
+    QTest::mouseClick(g->auswahlKnopf(), Qt::LeftButton);
+    const QString zuege = QString::fromStdString(ordner.datei("Zuege"));
+    EXPECT_EQ(env.dialoge.dateiStarts, (QStringList{QString(), zuege, zuege}));
+    const std::string einstellungen =
+        test::DateiText(env.zustand().EinstellungsVerzeichnis + "Dateiwahl.ini");
+    EXPECT_NE(einstellungen.find("TaktZugDateiPruefenForm=" + ordner.datei("Zuege")), std::string::npos)
+        << einstellungen;
+
+    // A folder removed since: the dialog chooses its own.
+    std::filesystem::remove_all(ordner.datei("Zuege"));
+    QTest::mouseClick(g->auswahlKnopf(), Qt::LeftButton);
+    EXPECT_EQ(env.dialoge.dateiStarts.back(), QString());
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndSta
     const int kind = test::ImKindprozess(test::AlsAndererNutzer(), [&] {
         const Laufergebnis e = pruefen(zug);
         if (!e.fehler) return 1;
-        if (e.fehler->text != std::system_category().message(EACCES)) return 2;
+        if (e.fehler->text != SystemFehlerText(EACCES)) return 2;
         // The run stopped after the upper-casing pass, before its closing line.
         if (e.befunde.empty() || e.befunde.back().art == Befund::Art::Ende) return 3;
         return 0;

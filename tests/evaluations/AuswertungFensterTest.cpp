@@ -169,7 +169,10 @@ TEST_F(AuswertungFensterTest, MemoFolgtDerFenstergroesse) {
     EXPECT_TRUE(env.fenster<TaktAuswertungenAnsehenForm>().isEmpty());
 }
 
-TEST_F(AuswertungFensterTest, EinlesenPrueftNurDieVoraussetzung) {
+TEST_F(AuswertungFensterTest, EinlesenPrueftDieVoraussetzungUndSagtDassNichtsEingelesenWurde) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&env.haupt()));
+    env.haupt().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&env.haupt()));
     auto* f = ausMenue<TaktAuswertungEinlesenForm>("Auswertung einlesen");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Auswertung einlesen"));
@@ -184,18 +187,33 @@ TEST_F(AuswertungFensterTest, EinlesenPrueftNurDieVoraussetzung) {
     EXPECT_EQ(env.dialoge.meldungen[0].knoepfe, DialogDienst::Knoepfe::OkAbbrechen);
 
     // A current version of another program version.
-    env.versionEinrichten({1, 1, 1, 1, 1, 1, 1});
+    const std::string verzeichnis = env.versionEinrichten({1, 1, 1, 1, 1, 1, 1});
     env.zustand().AktVersion.VersionStand.setzen("11");
     f->einlesenKnopf()->click();
-    EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(env.dialoge.meldungen[1].text, env.dialoge.meldungen[0].text);
 
-    // A current version of this program version: nothing happens.
+    // A current version of this program version: the user is told that nothing was read.
     env.zustand().AktVersion.VersionStand.setzen("12");
-    env.dialoge.dateien.push_back(QString::fromStdString(env.programm.datei("A.TXT")));
-    f->dateiKnopf()->click();
-    EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(env.programm.datei("A.TXT")));
-    f->einlesenKnopf()->click();
-    EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
+    const std::string auswertung = env.programm.datei("A.TXT");
+    DateiSchreiben(auswertung, std::string("Auswertung\r\n"));
+    const auto vorher = test::DateiBytes(verzeichnis + "GAMEDATA.REC");
+    env.dialoge.dateien.push_back(QString::fromStdString(auswertung));
+    QTest::mouseClick(f->dateiKnopf(), Qt::LeftButton);
+    EXPECT_EQ(f->dateiFeld()->text(), QString::fromStdString(auswertung));
+    f->einlesenKnopf()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(env.haupt().windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(env.dialoge.meldungen.size(), 3u);
+    EXPECT_EQ(env.dialoge.meldungen[2].titel, QStringLiteral("Auswertung einlesen"));
+    EXPECT_EQ(env.dialoge.meldungen[2].text,
+              QString::fromUtf8("Die Auswertung wurde nicht in die Version eingelesen: Das Einlesen von "
+                                "Auswertungen gibt es in diesem Programm nicht.\rAn der Version wurde "
+                                "nichts geändert."));
+    EXPECT_EQ(env.dialoge.meldungen[2].knoepfe, DialogDienst::Knoepfe::Ok);
+    EXPECT_EQ(env.dialoge.meldungen[2].symbol, DialogDienst::Symbol::Information);
+    EXPECT_EQ(test::DateiBytes(verzeichnis + "GAMEDATA.REC"), vorher);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(verzeichnis), {}), 1); // GAMEDATA.REC
+    EXPECT_EQ(test::DateiText(auswertung), "Auswertung\r\n");
 }
 
 // The viewer as a user has it: frame shown and active, a file loaded, focus in the text.
@@ -441,6 +459,28 @@ TEST(Auswertungsanzeige, TabulatorenUndBildlauf) {
     a.clear();
     EXPECT_EQ(a.zeilenAnzahl(), 0);
     EXPECT_EQ(a.verticalScrollBar()->maximum(), 0);
+}
+
+// The "..." of each evaluation window starts in the folder of the file last chosen in a
+// window of its kind.
+TEST_F(AuswertungFensterTest, DreiPunkteBeginntImOrdnerDerLetztenDateiJeFensterart) {
+    for (const char* name : {"A", "B"})
+        std::filesystem::create_directory(env.programm.datei(name));
+    const QString a = QString::fromStdString(env.programm.datei("A"));
+    const QString b = QString::fromStdString(env.programm.datei("B"));
+    DateiSchreiben(env.programm.datei("A") + "/AUSW.TXT", std::string("Eins\r\n"));
+    auto* ansehen = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
+    auto* einlesen = ausMenue<TaktAuswertungEinlesenForm>("Auswertung einlesen");
+    ASSERT_TRUE(ansehen && einlesen);
+    env.dialoge.dateien.push_back(a + QStringLiteral("/AUSW.TXT"));
+    QTest::mouseClick(ansehen->dateiKnopf(), Qt::LeftButton);
+    env.dialoge.dateien.push_back(b + QStringLiteral("/X.TXT"));
+    QTest::mouseClick(einlesen->dateiKnopf(), Qt::LeftButton);
+    auto* ansehen2 = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
+    auto* einlesen2 = ausMenue<TaktAuswertungEinlesenForm>("Auswertung einlesen");
+    QTest::mouseClick(ansehen2->dateiKnopf(), Qt::LeftButton);
+    QTest::mouseClick(einlesen2->dateiKnopf(), Qt::LeftButton);
+    EXPECT_EQ(env.dialoge.dateiStarts, (QStringList{QString(), QString(), a, b}));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST(InhaltErsetzen, AReadOnlyFileStaysAsItWasAndGivesTheSystemsError) {
     const int ergebnis = ImKindprozess(AlsAndererNutzer(), [&] {
         const Ergebnis<void> e = InhaltErsetzen(zug, "NEU\r\n");
         if (e.ok()) return 1;
-        if (e.fehler().text != std::system_category().message(EACCES)) return 2;
+        if (e.fehler().text != SystemFehlerText(EACCES)) return 2;
         if (e.fehler().datei != zug) return 3;
         return 0;
     });
@@ -186,6 +186,55 @@ TEST(BinaerDatei, ExclusiveCreationRefusesAnExistingNameAndALink) {
     EXPECT_EQ(DateiText(t.datei("ziel")), "bleibt");
     EXPECT_TRUE(RestEntfernen(t.datei("fehlt"))); // nothing there is fine
     EXPECT_TRUE(datei.oeffnen(t.datei("link"), BinaerDatei::Art::Exklusiv));
+}
+
+// The system's errors in German, whatever the machine's language; the rest as the system says.
+TEST(SystemFehlerText, CommonCausesAreGerman) {
+    struct Fall {
+        int nummer;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {ENOENT, "Die Datei oder das Verzeichnis gibt es nicht."},
+        {EACCES, "Keine Berechtigung."},
+        {EPERM, "Keine Berechtigung."},
+        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr."},
+        {EROFS, "Das Dateisystem ist schreibgeschützt."},
+        {EISDIR, "Das ist ein Verzeichnis."},
+        {ENOTDIR, "Ein Teil des Pfades ist kein Verzeichnis."},
+        {EMFILE, "Zu viele geöffnete Dateien."},
+        {ENFILE, "Zu viele geöffnete Dateien."},
+        {EIO, "Ein-/Ausgabefehler des Datenträgers."},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(SystemFehlerText(f.nummer), f.text) << f.nummer;
+        EXPECT_EQ(SystemFehler("x", f.nummer).text, f.text) << f.nummer;
+        EXPECT_EQ(SystemFehlerText(std::make_error_code(static_cast<std::errc>(f.nummer))), f.text);
+    }
+    EXPECT_EQ(SystemFehlerText(EXDEV), std::system_category().message(EXDEV));
+}
+
+// What a failed open reports, from the file system itself.
+TEST(SystemFehlerText, FailedOpensReportTheGermanCause) {
+    TempVerzeichnis t;
+    BinaerDatei datei;
+    EXPECT_FALSE(datei.oeffnen(t.datei("fehlt") + "/KOMET.REC", BinaerDatei::Art::LesenSchreiben));
+    EXPECT_EQ(datei.fehler().text, "Die Datei oder das Verzeichnis gibt es nicht.");
+    EXPECT_FALSE(datei.oeffnen(t.mitTrenner(), BinaerDatei::Art::LesenSchreiben));
+    EXPECT_EQ(datei.fehler().text, "Das ist ein Verzeichnis.");
+    DateiSchreiben(t.datei("datei"), std::string("x"));
+    EXPECT_FALSE(datei.oeffnen(t.datei("datei") + "/KOMET.REC", BinaerDatei::Art::LesenSchreiben));
+    EXPECT_EQ(datei.fehler().text, "Ein Teil des Pfades ist kein Verzeichnis.");
+}
+
+TEST(BinaerDatei, AFailedReadUpToTheEndIsReportedAsARead) {
+    // The process's own memory at address 0 opens as a file but cannot be read.
+    BinaerDatei datei;
+    ASSERT_TRUE(datei.oeffnen("/proc/self/mem", BinaerDatei::Art::NurLesen));
+    char puffer[16];
+    EXPECT_FALSE(datei.lesenBis(0, puffer, sizeof puffer).has_value());
+    EXPECT_EQ(datei.fehler().vorgang, EaFehler::Vorgang::Lesen);
+    EXPECT_EQ(datei.fehler().satz(), "Die Datei „/proc/self/mem“ konnte nicht gelesen werden.");
 }
 
 } // namespace

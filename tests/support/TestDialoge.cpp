@@ -20,8 +20,17 @@ int TestDialoge::frage(QWidget*, const QString& titel, const QString& text, cons
     return a;
 }
 
-std::optional<QString> TestDialoge::dateiOeffnen(QWidget*) {
+std::optional<QString> TestDialoge::verzeichnisWaehlen(QWidget*, const QString& start) {
+    verzeichnisStarts.append(start);
+    if (verzeichnisse.empty()) return std::nullopt;
+    const std::optional<QString> v = verzeichnisse.front();
+    verzeichnisse.pop_front();
+    return v;
+}
+
+std::optional<QString> TestDialoge::dateiOeffnen(QWidget*, const QString& start) {
     ++dateiDialoge;
+    dateiStarts.append(start);
     if (dateien.empty()) return std::nullopt;
     const bool gewaehlt = dateien.front().has_value();
     const QString datei = gewaehlt ? *dateien.front() : QString();

@@ -38,7 +38,8 @@ public:
                     Symbol symbol) override;
     int frage(QWidget* eltern, const QString& titel, const QString& text, const QStringList& knoepfe,
               int standard, int abbruch) override;
-    std::optional<QString> dateiOeffnen(QWidget* eltern) override;
+    std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& start = QString()) override;
+    std::optional<QString> verzeichnisWaehlen(QWidget* eltern, const QString& start) override;
 
     // Answers for the next boxes; without one a box is answered with OK.
     std::deque<Antwort> antworten;
@@ -48,9 +49,15 @@ public:
     // Answers for the next questions (button index); without one the default button.
     std::deque<int> fragenAntworten;
 
+    // Answers for the next folder choosers; without one the chooser is cancelled.
+    std::deque<std::optional<QString>> verzeichnisse;
+
     std::vector<Meldung> meldungen;
     std::vector<Frage> fragen;
     int dateiDialoge = 0;
+    // The folder each file dialog and each folder chooser started in.
+    QStringList dateiStarts;
+    QStringList verzeichnisStarts;
 };
 
 } // namespace quasaron::test

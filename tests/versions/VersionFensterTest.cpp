@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 using namespace quasaron;
 using namespace quasaron::ui;
@@ -95,10 +98,11 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
 
-    void ausfuellen(TaktVersionErstellenForm* f, const QStringList& texte) {
+    void ausfuellen(TaktVersionErstellenForm* f, const QStringList& texte) { ausfuellenAb(f, 0, texte); }
+    void ausfuellenAb(TaktVersionErstellenForm* f, int ab, const QStringList& texte) {
         for (int i = 0; i < texte.size(); ++i) {
-            f->feld(i)->clear();
-            QTest::keyClicks(f->feld(i), texte[i]);
+            f->feld(ab + i)->clear();
+            QTest::keyClicks(f->feld(ab + i), texte[i]);
         }
     }
 };
@@ -121,7 +125,7 @@ TEST_F(VersionFensterTest, StartMitRegisterOeffnetDieAuswahl) {
     EXPECT_FALSE(menuesAktiv());
 }
 
-TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWieSie) {
+TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndDieStatusleisteNenntDieNeueVersion) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Version erstellen"));
@@ -157,8 +161,11 @@ TEST_F(VersionFensterTest, ErstellenLegtAllesAnUndLaesstMenuesUndStatusleisteWie
     EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC").size(), 2u * 1111);
     EXPECT_EQ(DateiBytes(dir + "MUELL1.REC").size(), 500000u);
 
+    // Record access goes to the new version, and the status bar names it; the menus stay.
     EXPECT_FALSE(menuesAktiv());
-    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel"));
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 12"));
+    EXPECT_EQ(env.haupt().statusText(1), QStringLiteral("Spieler: 5"));
+    EXPECT_EQ(env.haupt().statusText(2), QStringLiteral("Volk: Ein Volk mit mehr al"));
     EXPECT_EQ(env.fenster<TaktVersionErstellenForm>().size(), 1); // the window stays open
 }
 
@@ -234,17 +241,35 @@ TEST_F(VersionFensterTest, OhneElternverzeichnisBleibtKeineVersionInDerAuswahl) 
     EXPECT_EQ(a->liste()->count(), 1);
 }
 
-TEST_F(VersionFensterTest, DreiPunkteUebernimmtDasVerzeichnisDerGewaehltenDatei) {
+// "..." chooses a folder, also one made in the chooser; it starts where the field points.
+TEST_F(VersionFensterTest, DreiPunkteWaehltEinVerzeichnis) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
-    const QString datei = QString::fromStdString(env.programm.datei("irgendwas.txt"));
-    env.dialoge.dateien.push_back(datei);
-    f->dateiKnopf()->click();
-    EXPECT_EQ(f->feld(0)->text(), QString::fromStdString(env.programm.mitTrenner()));
-    env.dialoge.dateien.push_back(std::nullopt); // cancelled: unchanged
-    f->dateiKnopf()->click();
-    EXPECT_EQ(f->feld(0)->text(), QString::fromStdString(env.programm.mitTrenner()));
-    EXPECT_EQ(env.dialoge.dateiDialoge, 2);
+    const QString neu = QString::fromStdString(env.programm.datei("NEU"));
+    std::filesystem::create_directory(neu.toStdString()); // made in the chooser, empty
+    env.dialoge.verzeichnisse.push_back(neu);
+    QTest::mouseClick(f->dateiKnopf(), Qt::LeftButton);
+    EXPECT_EQ(f->feld(0)->text(), neu + QDir::separator());
+    EXPECT_EQ(env.dialoge.verzeichnisStarts, QStringList{QString()});
+
+    env.dialoge.verzeichnisse.push_back(std::nullopt); // cancelled: unchanged
+    QTest::mouseClick(f->dateiKnopf(), Qt::LeftButton);
+    EXPECT_EQ(f->feld(0)->text(), neu + QDir::separator());
+    // A folder typed that does not exist yet: the chooser starts in the nearest one above.
+    f->feld(0)->setText(neu + QStringLiteral("/A/B"));
+    QTest::mouseClick(f->dateiKnopf(), Qt::LeftButton);
+    EXPECT_EQ(env.dialoge.verzeichnisStarts, (QStringList{QString(), neu + QDir::separator(), neu}));
+    EXPECT_EQ(env.dialoge.dateiDialoge, 0);
+
+    // Made in an empty folder, the version is created there without a question.
+    env.dialoge.verzeichnisse.push_back(neu);
+    QTest::mouseClick(f->dateiKnopf(), Qt::LeftButton);
+    ausfuellenAb(f, 1, {"17", "5", "Tarnaker", "2", "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    EXPECT_TRUE(env.dialoge.fragen.empty());
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(DateiBytes(neu.toStdString() + "/KONTAKTE.REC").size(), 2u * 1111);
 }
 
 TEST_F(VersionFensterTest, ErstellenDannAuswaehlenSetztStatusleisteUndMenues) {
@@ -539,7 +564,7 @@ TEST_F(VersionFensterTest, EnterAufDerListeWaehltDieGewaehlteZeileAus) {
     EXPECT_TRUE(env.fenster<TaktVersionAuswaehlenForm>().isEmpty());
 }
 
-// Escape closes the creation window like its close box; Enter on "&Start" starts.
+// Escape closes the creation window like its close box; Enter on "&Start" starts, once.
 TEST_F(VersionFensterTest, ErstellenMitDerTastatur) {
     auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
     ASSERT_NE(f, nullptr);
@@ -551,10 +576,270 @@ TEST_F(VersionFensterTest, ErstellenMitDerTastatur) {
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
     EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), f->startKnopf()); // back where it was
+    // The focus leaves "&Start": one more Enter starts nothing.
+    EXPECT_EQ(QApplication::focusWidget(), f->feld(0));
+    EXPECT_EQ(f->feld(0)->selectedText(), f->feld(0)->text());
+    Taste(env, Qt::Key_Return);
+    EXPECT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
     Taste(env, Qt::Key_Escape);
     aufraeumen();
     EXPECT_TRUE(env.fenster<TaktVersionErstellenForm>().isEmpty());
+}
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> Inhalt(const std::string& verzeichnis) {
+    std::map<std::string, std::vector<std::uint8_t>> inhalt;
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis))
+        inhalt[e.path().filename().string()] = DateiBytes(e.path().string());
+    return inhalt;
+}
+
+// A version made with the window and then removed from the registry, as "Version
+// löschen" does: its directory with every file stays, with data in its contacts.
+class VorhandeneVersionTest : public VersionFensterTest {
+protected:
+    std::string dir;
+    QString dirText;
+    std::vector<std::uint8_t> kontakte;
+
+    void SetUp() override {
+        VersionFensterTest::SetUp();
+        dir = env.programm.mitTrenner() + "Q17" + kTrenner;
+        dirText = QString::fromStdString(dir);
+        auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+        ASSERT_NE(f, nullptr);
+        ausfuellen(f, {dirText, "17", "5", "Tarnaker", "2", "1", "3", "4", "5", "6", "7"});
+        f->startKnopf()->click();
+        ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+        f->abbruchKnopf()->click();
+        aufraeumen();
+        ASSERT_TRUE(env.zustand().versionsregister().entfernen(0));
+        env.zustand().keineVersion();
+        kontakte = DateiBytes(dir + "KONTAKTE.REC");
+        ASSERT_EQ(kontakte.size(), 2u * 1111);
+        std::fill(kontakte.begin(), kontakte.end(), std::uint8_t{0x5a});
+        DateiSchreiben(dir + "KONTAKTE.REC", kontakte);
+        env.dialoge.meldungen.clear();
+    }
+
+    // The creation again in the same directory, with other counts, started by the keyboard.
+    TaktVersionErstellenForm* nochmal() {
+        auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+        ausfuellen(f, {dirText, "17", "5", "Tarnaker", "3", "1", "1", "1", "0", "0", "0"});
+        f->startKnopf()->setFocus(Qt::TabFocusReason);
+        Taste(env, Qt::Key_Return);
+        return f;
+    }
+
+    void frageGestellt() {
+        ASSERT_EQ(env.dialoge.fragen.size(), 1u);
+        const auto& frage = env.dialoge.fragen[0];
+        EXPECT_EQ(frage.titel, QStringLiteral("Version erstellen"));
+        EXPECT_TRUE(frage.text.contains(dirText)) << frage.text.toStdString();
+        EXPECT_TRUE(frage.text.contains(QStringLiteral(
+            "Spieleranzahl 2, Galaxieanzahl 1, Sonnenanzahl 3, Planetenanzahl 4, Flottenanzahl 5, "
+            "Satellitenanzahl 6, Konstruktionsanzahl 7")))
+            << frage.text.toStdString();
+        EXPECT_EQ(frage.knoepfe, (QStringList{QString::fromUtf8("Überschreiben"),
+                                              QString::fromUtf8("Übernehmen"), QStringLiteral("Abbrechen")}));
+        EXPECT_EQ(frage.standard, 2);
+        EXPECT_EQ(frage.abbruch, 2);
+    }
+};
+
+// "Abbrechen" is the default: Enter in the question changes nothing.
+TEST_F(VorhandeneVersionTest, AbbrechenAendertNichts) {
+    const auto vorher = Inhalt(dir);
+    auto* f = nochmal();
+    frageGestellt();
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_EQ(Inhalt(dir), vorher);
+    EXPECT_TRUE(env.zustand().versionsregister().liste().empty());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel"));
+    EXPECT_EQ(f->fortschritt()->value(), 0);
+}
+
+TEST_F(VorhandeneVersionTest, UebernehmenTraegtDieVersionUnveraendertEin) {
+    const auto vorher = Inhalt(dir);
+    env.dialoge.fragenAntworten.push_back(1);
+    auto* f = nochmal();
+    frageGestellt();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Version erstellen"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QString::fromUtf8("Die vorhandene Version wurde eingetragen."));
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Information);
+    EXPECT_EQ(Inhalt(dir), vorher);
+    EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC"), kontakte);
+    const auto liste = env.zustand().versionsregister().liste();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Verzeichnis.text(), dir);
+    EXPECT_EQ(liste[0].SpielNr.get(), 17);
+    EXPECT_EQ(liste[0].SpielerNr.get(), 5);
+    EXPECT_EQ(liste[0].Volk.text(), "Tarnaker");
+    EXPECT_EQ(liste[0].VersionStand.text(), "12");
+    // Current with the counts found there, not the typed ones.
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.text(), dir);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 2);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Konstruktionsanzahl.get(), 7);
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 17"));
+    EXPECT_EQ(QApplication::focusWidget(), f->feld(0));
+
+    // Selectable like any version.
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_EQ(a->liste()->count(), 1);
+    zeileAnklicken(a->liste(), 0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Sonnenanzahl.get(), 3);
+}
+
+TEST_F(VorhandeneVersionTest, UeberschreibenLegtDieDateienNeuAn) {
+    env.dialoge.fragenAntworten.push_back(0);
+    nochmal();
+    frageGestellt();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+    EXPECT_EQ(DateiBytes(dir + "GAMEDATA.REC"),
+              (std::vector<std::uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(DateiBytes(dir + "KONTAKTE.REC"), std::vector<std::uint8_t>(3u * 1111, 0));
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 1u);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 3);
+}
+
+// A directory that is registered already is refused, naming its line of the list.
+TEST_F(VersionFensterTest, EingetragenesVerzeichnisWirdAbgelehnt) {
+    registrieren("V1", "12", 1);
+    const TVersionSatz v2 = registrieren("V2", "12", 2, "Zweite");
+    const std::string dir = v2.Verzeichnis.text();
+    const auto vorher = Inhalt(dir);
+    const auto registerVorher = DateiBytes(env.zustand().versionsregister().pfad());
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    // Without the separator at the end, and through a detour: the same directory.
+    const std::string umweg = env.programm.mitTrenner() + "V1" + kTrenner + ".." + kTrenner + "V2";
+    for (const std::string& eingabe : {dir.substr(0, dir.size() - 1), umweg}) {
+        env.dialoge.meldungen.clear();
+        ausfuellen(f, {QString::fromStdString(eingabe), "3", "5", "Neu", "2", "1", "1", "1", "1", "1", "1"});
+        f->startKnopf()->click();
+        ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+        EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Version erstellen"));
+        EXPECT_EQ(env.dialoge.meldungen[0].text,
+                  QString::fromUtf8("Das Verzeichnis „") + QString::fromStdString(eingabe + kTrenner) +
+                      QString::fromUtf8("“ ist schon als Version eingetragen:\rZeile 2 der Liste, "
+                                        "„Quasaron 2 - Spieler 5 - Zweite“."));
+        EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+    }
+    EXPECT_TRUE(env.dialoge.fragen.empty());
+    EXPECT_EQ(Inhalt(dir), vorher);
+    EXPECT_EQ(DateiBytes(env.zustand().versionsregister().pfad()), registerVorher);
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+}
+
+// Counts that are no whole number, or too small, are refused naming the field, before
+// anything is written; the field gets the focus.
+TEST_F(VersionFensterTest, AnzahlenMuessenGanzeZahlenSein) {
+    struct Fall {
+        int feld;
+        const char* text;
+        const char* meldung; // nullptr: accepted
+    };
+    const Fall faelle[] = {
+        {4, "acht", "„Spieleranzahl“ muss eine ganze Zahl sein."},
+        {4, "0", "„Spieleranzahl“ muss mindestens 1 sein."},
+        {5, "0", "„Galaxieanzahl“ muss mindestens 1 sein."},
+        {6, "12x", "„Sonnenanzahl“ muss eine ganze Zahl sein."},
+        {7, "-3", "„Planetenanzahl“ muss mindestens 1 sein."},
+        {8, "-1", "„Flottenanzahl“ muss mindestens 0 sein."},
+        {9, "1,5", "„Satellitenanzahl“ muss eine ganze Zahl sein."},
+        {10, "99999999999", "„Konstruktionsanzahl“ muss eine ganze Zahl sein."},
+        {8, "0", nullptr},
+        {4, " $2 ", nullptr},
+    };
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ASSERT_NE(f, nullptr);
+    int nummer = 0;
+    for (const Fall& fall : faelle) {
+        env.dialoge.meldungen.clear();
+        const std::string dir = env.programm.mitTrenner() + "V" + std::to_string(++nummer);
+        ausfuellen(f, {QString::fromStdString(dir), "1", "1", "V", "2", "1", "1", "1", "1", "1", "1"});
+        f->feld(fall.feld)->setText(QString::fromUtf8(fall.text));
+        f->startKnopf()->setFocus(Qt::TabFocusReason);
+        Taste(env, Qt::Key_Return);
+        ASSERT_EQ(env.dialoge.meldungen.size(), 1u) << fall.text;
+        if (!fall.meldung) {
+            EXPECT_EQ(env.dialoge.meldungen[0].text, QStringLiteral("Daten wurden erfolgreich angelegt"));
+            continue;
+        }
+        EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Fehlerhafte Eingabe"));
+        EXPECT_EQ(env.dialoge.meldungen[0].text, QString::fromUtf8(fall.meldung));
+        EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+        EXPECT_EQ(QApplication::focusWidget(), f->feld(fall.feld)) << fall.text;
+        EXPECT_FALSE(std::filesystem::exists(dir)) << fall.text;
+    }
+    EXPECT_EQ(env.zustand().versionsregister().liste().size(), 2u);
+}
+
+// The status bar names the version that record access uses, whoever changed it.
+TEST_F(VersionFensterTest, StatusleisteFolgtDerAktuellenVersion) {
+    registrieren("V1", "12", 1);
+    const auto status = [&] {
+        return QStringList{env.haupt().statusText(0), env.haupt().statusText(1), env.haupt().statusText(2)};
+    };
+    const QStringList leer{QStringLiteral("Spiel"), QStringLiteral("Spieler"), QStringLiteral("Volk")};
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    zeileAnklicken(a->liste(), 0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    ASSERT_EQ(status(), (QStringList{"Spiel: 1", "Spieler: 5", "Volk: Tarnaker"}));
+
+    // Created while version 1 was current: the new one is used and named.
+    auto* f = ausMenue<TaktVersionErstellenForm>("Version erstellen");
+    ausfuellen(f, {QString::fromStdString(env.programm.mitTrenner() + "V18"), "18", "3", "Neues Volk", "2",
+                   "1", "1", "1", "1", "1", "1"});
+    f->startKnopf()->click();
+    EXPECT_EQ(env.zustand().AktVersion.SpielNr.get(), 18);
+    EXPECT_EQ(status(), (QStringList{"Spiel: 18", "Spieler: 3", "Volk: Neues Volk"}));
+
+    // Deleting the current version leaves none current.
+    auto* l = ausMenue<TaktVersionLoeschenForm>("Version löschen");
+    ASSERT_EQ(l->liste()->count(), 2);
+    zeileAnklicken(l->liste(), 0); // version 1, not the current one
+    l->loeschenKnopf()->click();
+    EXPECT_EQ(status(), (QStringList{"Spiel: 18", "Spieler: 3", "Volk: Neues Volk"}));
+    zeileAnklicken(l->liste(), 0);
+    l->loeschenKnopf()->click();
+    EXPECT_EQ(status(), leer);
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+    EXPECT_EQ(env.zustand().AktSpieldaten.Spieleranzahl.get(), 0);
+    EXPECT_FALSE(menuesAktiv());
+
+    // A selection that fails: refused newer data, and a conversion that fails.
+    registrieren("V2", "12", 2);
+    registrieren("NEU", "9", 3);
+    const TVersionSatz kaputt = registrieren("ALT", "02", 4);
+    std::filesystem::remove(kaputt.Verzeichnis.text() + "GAMEDATA.REC");
+    for (int zeile : {1, 2}) {
+        auto* b = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+        zeileAnklicken(b->liste(), 0);
+        b->auswaehlenKnopf()->click();
+        aufraeumen();
+        ASSERT_EQ(status(), (QStringList{"Spiel: 2", "Spieler: 5", "Volk: Tarnaker"}));
+        ASSERT_TRUE(menuesAktiv());
+        auto* c = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+        zeileAnklicken(c->liste(), zeile);
+        env.dialoge.antworten.push_back(Antwort::Ok);
+        c->auswaehlenKnopf()->click();
+        EXPECT_EQ(status(), leer) << zeile;
+        EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u) << zeile;
+        EXPECT_FALSE(menuesAktiv());
+        c->abbruchKnopf()->click();
+        aufraeumen();
+    }
 }
 
 } // namespace

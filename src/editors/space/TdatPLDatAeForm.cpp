@@ -100,8 +100,8 @@ TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     feld(p1.werft, {kEinrichtungen, 0});
     feld(p1.kuppelmenge, {kEinrichtungen, 0});
     feld(p1.kuppelatmo, {kEinrichtungen, 0});
-    // The facility check boxes in columns of nine: FK to RB of PLANET1.REC, then the flags.
-    constexpr int kProSpalte = 9;
+    // The facility check boxes in columns of seven: FK to RB of PLANET1.REC, then the flags.
+    constexpr int kProSpalte = 7;
     int anlage = 0;
     for (const Feld<Schalter>* f : {&p1.fk, &p1.rh, &p1.os, &p1.mb, &p1.rb})
         feld(*f, {kAnlagen, anlage++ / kProSpalte});
@@ -119,13 +119,17 @@ TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     for (std::size_t i = 0; i < p1.werftrohstoffe.size(); ++i)
         feld(p1.werftrohstoffe[i], {kWerft, static_cast<int>(i / 10)});
 
-    // Rohstoffe: production, then amount and value class of raw materials 1 to 15.
+    // Rohstoffe: production, then amount and value class of raw materials 1 to 15, in two
+    // column pairs (1 to 8, 9 to 15) so that the page fits a laptop screen.
     feld(p1.volksproduktion, {kProduktionGruppe});
     feld(p2.ef1, {kProduktionGruppe, 0, nullptr, true});
+    constexpr std::size_t kProPaar = 8;
+    const auto paar = [](std::size_t i) { return i < kProPaar ? 0 : 2; };
+    const auto oben = [](std::size_t i) { return i == 0 || i == kProPaar; };
     for (std::size_t i = 0; i < p1.rohstoffeIntern.size(); ++i)
-        m_menge[i] = feld(p1.rohstoffeIntern[i], {kRohstoffe, 0, i == 0 ? "Rohstoffe (intern)" : nullptr});
+        m_menge[i] = feld(p1.rohstoffeIntern[i], {kRohstoffe, paar(i), oben(i) ? "Rohstoffe (intern)" : nullptr});
     for (std::size_t i = 0; i < m_klasse.size(); ++i)
-        m_klasse[i] = anzeigeliste("", kKlassen, {kRohstoffe, 1, i == 0 ? "Rohstoffwert" : nullptr});
+        m_klasse[i] = anzeigeliste("", kKlassen, {kRohstoffe, paar(i) + 1, oben(i) ? "Rohstoffwert" : nullptr});
     aufbauEnde();
 
     listeFuellen(m_spieler, besitzerliste(Namensersatz::LeerFragezeichen));
@@ -165,8 +169,9 @@ TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
     nachLeeren();
 }
 
-// Page "Einrichtungen": the groups "POS", "einfache Sprungtore" and "Industrie" in a
-// column beside the facility check boxes; amounts and classes at their natural width.
+// Page "Einrichtungen": "Werft", "Kuppelmenge" and "Kuppelatmo." above the facility check
+// boxes, the groups "POS", "einfache Sprungtore" and "Industrie" in a column beside them;
+// amounts and classes at their natural width.
 void TdatPLDatAeForm::seitenOrdnen() {
     QWidget* anlagen = gruppenLayout(kAnlagen)->parentWidget();
     QWidget* seite = anlagen->parentWidget();
@@ -175,7 +180,14 @@ void TdatPLDatAeForm::seitenOrdnen() {
     auto* nebeneinander = new QHBoxLayout(reihe);
     nebeneinander->setContentsMargins(0, 0, 0, 0);
     delete seitenLayout->replaceWidget(anlagen, reihe);
-    nebeneinander->addWidget(anlagen, 0, Qt::AlignTop);
+    auto* links = new QVBoxLayout;
+    nebeneinander->addLayout(links);
+    QWidget* einrichtungen = gruppenLayout(kEinrichtungen)->parentWidget();
+    seitenLayout->removeWidget(einrichtungen);
+    einrichtungen->setParent(reihe);
+    links->addWidget(einrichtungen);
+    links->addWidget(anlagen);
+    links->addStretch();
     auto* rechts = new QVBoxLayout;
     nebeneinander->addLayout(rechts, 1);
     for (int g : {kPOS, kSprungtore, kIndustrie}) {
