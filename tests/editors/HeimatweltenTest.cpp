@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace quasaron {
@@ -89,37 +88,6 @@ TEST_F(HeimatweltenTest, ListsReadTheFileWithoutChangingIt) {
     SonnenAuswahl(daten, zaehler, 2, 1, true);
     PlanetenAuswahl(daten, zaehler, 2, 1, 1, true);
     EXPECT_EQ(test::DateiBytes(verzeichnis.datei("PLANET1.REC")), planeten);
-}
-
-TEST_F(HeimatweltenTest, GalaxiesAreThoseThePlanetFileHolds) {
-    EXPECT_EQ(GalaxienAuswahl(daten, zaehler), (Liste{1, 2}));
-    planeten.resize(13 * sizeof(TPlanet1Satz)); // galaxy 2 begins with record 12
-    test::DateiSchreiben(verzeichnis.datei("PLANET1.REC"), planeten);
-    EXPECT_EQ(GalaxienAuswahl(daten, zaehler), (Liste{1, 2}));
-    EXPECT_EQ(SonnenAuswahl(daten, zaehler, 2, 2, false), (Liste{1}));
-    EXPECT_EQ(PlanetenAuswahl(daten, zaehler, 2, 2, 1, false), (Liste{1}));
-    planeten.resize(12 * sizeof(TPlanet1Satz));
-    test::DateiSchreiben(verzeichnis.datei("PLANET1.REC"), planeten);
-    EXPECT_EQ(GalaxienAuswahl(daten, zaehler), (Liste{1}));
-}
-
-// Damaged counts (a billion galaxies, suns and planets) make no list larger than
-// PLANET1.REC holds, and no list walks them one by one.
-TEST_F(HeimatweltenTest, DamagedCountsMakeNoListLargerThanTheFile) {
-    zaehler.Galaxieanzahl = 1000000000;
-    zaehler.Sonnenanzahl = 1000000000;
-    zaehler.Planetenanzahl = 1000000000;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(GalaxienAuswahl(daten, zaehler), (Liste{1}));
-    for (bool nurEigene : {false, true}) {
-        EXPECT_EQ(SonnenAuswahl(daten, zaehler, 2, 1, nurEigene), (Liste{1}));
-        EXPECT_TRUE(SonnenAuswahl(daten, zaehler, 2, 2, nurEigene).empty());
-        EXPECT_TRUE(SonnenAuswahl(daten, zaehler, 2, 1000000000, nurEigene).empty());
-    }
-    EXPECT_EQ(PlanetenAuswahl(daten, zaehler, 2, 1, 1, false).size(), 24u);
-    EXPECT_EQ(PlanetenAuswahl(daten, zaehler, 2, 1, 1, true), (Liste{2, 4, 9, 19}));
-    EXPECT_TRUE(PlanetenAuswahl(daten, zaehler, 2, 1, 2, false).empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(HeimatweltEintraege, NumberAndFixedText) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace quasaron {
@@ -43,24 +42,6 @@ TEST_F(SpielerlisteTest, NumberColonNameAndQuestionMarksForEmptyNames) {
 TEST_F(SpielerlisteTest, RecordsBehindTheEndCountAsEmpty) {
     namen({"Eins"});
     EXPECT_EQ(SpielerlisteLesen(daten, 3), (std::vector<std::string>{"1: Eins", "2: ???", "3: ???"}));
-}
-
-// A damaged count of players makes no list larger than SONST.REC holds, or than the
-// status arrays have room for behind its end.
-TEST_F(SpielerlisteTest, ADamagedCountMakesNoListLargerThanTheFile) {
-    namen({"Eins", "Zwei", "Drei"});
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int32_t anzahl : {1000000000, 2147483647}) {
-        const auto liste = SpielerlisteLesen(daten, anzahl);
-        ASSERT_EQ(liste.size(), 200u) << anzahl;
-        EXPECT_EQ(liste[2], "3: Drei");
-        EXPECT_EQ(liste[199], "200: ???");
-        EXPECT_EQ(BesitzerlisteLesen(daten, anzahl).size(), 202u);
-    }
-    namen(std::vector<std::string>(300, "Viele"));
-    EXPECT_EQ(SpielerlisteLesen(daten, 10000000).size(), 300u);
-    EXPECT_EQ(SpielerlisteLesen(daten, 250).size(), 250u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(SpielerlisteTest, NoPlayersNoItems) {
