@@ -107,6 +107,8 @@ bool TaktVersionAuswaehlenForm::dateienPruefen(const std::string& verzeichnis,
 
     QProgressDialog fortschritt(QString::fromUtf8("Die Version wird ergänzt …"), QString(), 0, 100, this);
     fortschritt.setWindowTitle(titel);
+    fortschritt.setCancelButton(nullptr);
+    fortschritt.setMinimumWidth(420);
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setMinimumDuration(500);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -7,7 +7,6 @@
 #include "versions/Satzschreiber.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <set>
 #include <utility>
@@ -61,12 +60,10 @@ std::vector<std::string> Zaehlertexte(const TSpieldaten& z, unsigned maske) {
     return texte;
 }
 
+// "1.129,4 MB"
 std::string Megabytes(std::uint64_t bytes) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    std::string text = puffer;
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text + " MB";
+    const std::uint64_t zehntel = (bytes >> 20) * 10 + (((bytes & 0xFFFFF) * 10 + 0x80000) >> 20);
+    return TausenderText(zehntel / 10) + "," + std::to_string(zehntel % 10) + " MB";
 }
 
 std::string Dateiname(const Bestandsbefund& b) {
@@ -118,15 +115,17 @@ std::string Frage(const std::vector<Bestandsbefund>& ergaenzen, std::uint64_t be
 
 } // namespace
 
-std::optional<std::string> SatzzahlenFehler(const TSpieldaten& zaehler) {
+std::optional<std::string> SatzzahlenFehler(const TSpieldaten& zaehler, unsigned bestaetigt) {
     constexpr auto kGrenze = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     for (int i = 0; i < static_cast<int>(Datei::Anzahl); ++i) {
         const auto d = static_cast<Datei>(i);
         const std::uint64_t saetze = Satzschreiber::satzAnzahl(d, zaehler);
         if (saetze <= kGrenze) continue;
+        const unsigned alle = Satzschreiber::zaehlerVon(d);
+        const unsigned verdaechtig = (alle & ~bestaetigt) != 0 ? alle & ~bestaetigt : alle;
         return "Die Spieldaten der Version sind beschädigt: Mit " +
-               Aufzaehlung(Zaehlertexte(zaehler, Satzschreiber::zaehlerVon(d))) + " hätte " +
-               Zugriffsschicht::dateiName(d) + " " + (saetze == kMax ? "über " : "") + TausenderText(saetze) +
+               Aufzaehlung(Zaehlertexte(zaehler, verdaechtig)) + " hätte " + Zugriffsschicht::dateiName(d) +
+               " " + (saetze == kMax ? "über " : "") + TausenderText(saetze) +
                " Datensätze, mehr als eine Datei fassen kann (" + TausenderText(kGrenze) +
                ").\rDie Version kann nicht ausgewählt werden.";
     }
@@ -135,11 +134,6 @@ std::optional<std::string> SatzzahlenFehler(const TSpieldaten& zaehler) {
 
 Dateilage VersionsdateienPruefen(const std::string& verzeichnis, const TSpieldaten& zaehler) {
     Dateilage lage;
-    if (auto text = SatzzahlenFehler(zaehler)) {
-        lage.art = Dateilage::Art::Beschaedigt;
-        lage.text = std::move(*text);
-        return lage;
-    }
     const Versionsbestand bestand(zaehler);
     const Bestandsbericht bericht = bestand.pruefen(verzeichnis);
     if (bericht.fehler) {
@@ -155,6 +149,11 @@ Dateilage VersionsdateienPruefen(const std::string& verzeichnis, const TSpieldat
     unsigned bestaetigt = 0;
     for (const Solldatei& s : bestand.dateien())
         if (s.groesse > 0 && unvollstaendig.count(s.name) == 0) bestaetigt |= s.zaehler;
+    if (auto text = SatzzahlenFehler(zaehler, bestaetigt)) {
+        lage.art = Dateilage::Art::Beschaedigt;
+        lage.text = std::move(*text);
+        return lage;
+    }
     // Short files a killed creation does not explain (not the last ones it wrote), each
     // with the counts no whole file confirms. A count that is the only one of a file is
     // damaged; a file with several is explained by one of those, or else names them all.

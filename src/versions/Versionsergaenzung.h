@@ -46,8 +46,9 @@ struct Dateilage {
 Dateilage VersionsdateienPruefen(const std::string& verzeichnis, const TSpieldaten& zaehler);
 
 // The message when a file of these counts would hold more records than 32-bit record
-// numbers reach, naming the counts; nothing when they fit.
-std::optional<std::string> SatzzahlenFehler(const TSpieldaten& zaehler);
+// numbers reach, naming its counts (of those, the ones not in bestaetigt, when there are
+// such: counts that whole files confirm); nothing when they fit.
+std::optional<std::string> SatzzahlenFehler(const TSpieldaten& zaehler, unsigned bestaetigt = 0);
 
 // Called after each file with the files done and all.
 using Ergaenzungsfortschritt = std::function<void(std::uint64_t fertig, std::uint64_t alle)>;

@@ -159,13 +159,16 @@ TEST_F(VersionsergaenzungTest, DamagedCountsAreRefusedNamingTheCount) {
          "Konstruktionsanzahl "
          "1.000 müsste KONST.REC 588.000 Bytes haben, es sind 1.176.\r"},
         {[](TSpieldaten& z) { z.Spieleranzahl = 2147483647; },
-         "Die Spieldaten der Version sind beschädigt: Mit der Spieleranzahl 2.147.483.647 und der "
-         "Galaxieanzahl 2 "
-         "hätte GSCHIRM.REC 4.294.967.294 Datensätze, mehr als eine Datei fassen kann (2.147.483.647).\rDie "
-         "Version "
-         "kann nicht ausgewählt werden."},
+         "Die Spieldaten der Version sind beschädigt: Mit der Spieleranzahl 2.147.483.647 hätte GSCHIRM.REC "
+         "4.294.967.294 Datensätze, mehr als eine Datei fassen kann (2.147.483.647).\rDie Version kann nicht "
+         "ausgewählt werden."},
         {[](TSpieldaten& z) { z.Galaxieanzahl = 1000000000; },
-         "Mit der Spieleranzahl 3 und der Galaxieanzahl 1.000.000.000 hätte GSCHIRM.REC 3.000.000.000 "
+         "Mit der Galaxieanzahl 1.000.000.000 hätte GSCHIRM.REC 3.000.000.000 Datensätze"},
+        {[](TSpieldaten& z) {
+             z.Spieleranzahl = 100000;
+             z.Galaxieanzahl = 100000;
+         },
+         "Mit der Spieleranzahl 100.000 und der Galaxieanzahl 100.000 hätte GSCHIRM.REC 10.000.000.000 "
          "Datensätze"},
     };
     for (const Fall& f : faelle) {
