@@ -100,7 +100,10 @@ Sicherung Zugjournal(const std::string& einstellungsVerzeichnis) {
                                 "“ hinterlassen, das nicht zurückgespielt werden konnte. Solange es "
                                 "besteht, wird keine Zugdatei an Ort und Stelle neu geschrieben.",
                             EaFehler::Vorgang::Schreiben};
-        const std::string bytes = Journalbytes(ziel, alt);
+        // The next run may start in another folder: the path goes in whole.
+        std::error_code ec;
+        const std::filesystem::path absolut = std::filesystem::absolute(std::filesystem::path(ziel), ec);
+        const std::string bytes = Journalbytes(ec ? ziel : absolut.string(), alt);
         return NeuUndErsetzen(TempName(journal), journal,
                               [&](BinaerDatei& d) { return d.schreiben(0, bytes.data(), bytes.size()); });
     };

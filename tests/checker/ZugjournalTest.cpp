@@ -99,6 +99,27 @@ TEST_F(ZugjournalTest, AKillInTheMiddleIsPutBackByTheNextRun) {
     }
 }
 
+// A turn file named relative to the folder the check ran in is put back by a program
+// started elsewhere.
+TEST_F(ZugjournalTest, AJournalNamesTheFileWhole) {
+    DateiSchreiben(zug, alt);
+    fs::create_hard_link(zug, ordner.datei("LINK.TXT"));
+    const int kind = test::ImKindprozess({}, [&] {
+        fs::current_path(ordner.pfad());
+        g_haltBei = 1;
+        AnOrtHaltepunktSetzen(&Anhalten);
+        ZugdateiErsetzen("ZUG.TXT", "AFA 1\r\n", einstellungen.mitTrenner());
+        return 0;
+    });
+    ASSERT_EQ(kind, 42);
+    ASSERT_NE(DateiText(zug), alt);
+    const auto bericht = ZugjournalWiederherstellen(einstellungen.mitTrenner());
+    ASSERT_TRUE(bericht);
+    EXPECT_EQ(fs::path(bericht->zugdatei), fs::absolute(zug));
+    EXPECT_EQ(DateiText(zug), alt);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "ZUG.TXT"));
+}
+
 TEST_F(ZugjournalTest, ACompleteRewriteInPlaceLeavesNoJournal) {
     DateiSchreiben(zug, alt);
     fs::create_hard_link(zug, ordner.datei("LINK.TXT"));
