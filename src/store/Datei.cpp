@@ -57,6 +57,9 @@ std::filesystem::path FsPfad(const std::string& pfad) {
     return std::filesystem::path(pfad);
 }
 
+// Test support: where a rewrite in place stops (AnOrtHaltepunktSetzen).
+void (*g_haltepunkt)(int) = nullptr;
+
 EaFehler KeineDatei(std::string pfad) {
     return EaFehler{std::move(pfad), "Keine gewöhnliche Datei"};
 }
@@ -93,8 +96,6 @@ bool AllesSchreiben(int fd, std::string_view inhalt, off_t ab) {
     }
     return true;
 }
-
-void (*g_haltepunkt)(int) = nullptr;
 
 void Halt(int schritt) {
     if (g_haltepunkt) g_haltepunkt(schritt);
