@@ -7,6 +7,24 @@
 
 namespace quasaron::test {
 
+TSpieldaten Spieldaten(std::int32_t n, std::int32_t g, std::int32_t s, std::int32_t p, std::int32_t f,
+                       std::int32_t t, std::int32_t k) {
+    TSpieldaten z{};
+    z.Spieleranzahl = n;
+    z.Galaxieanzahl = g;
+    z.Sonnenanzahl = s;
+    z.Planetenanzahl = p;
+    z.Flottenanzahl = f;
+    z.Satellitenanzahl = t;
+    z.Konstruktionsanzahl = k;
+    return z;
+}
+
+void SpieldatenSchreiben(const std::string& verzeichnis, const TSpieldaten& zaehler) {
+    std::ofstream(verzeichnis + "GAMEDATA.REC", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(&zaehler), sizeof zaehler);
+}
+
 void VersionsdateienSchreiben(const std::string& verzeichnis, const TSpieldaten& zaehler) {
     std::filesystem::create_directories(verzeichnis);
     const Versionsbestand bestand(zaehler);
@@ -18,8 +36,7 @@ void VersionsdateienSchreiben(const std::string& verzeichnis, const TSpieldaten&
         leer(s.name, s.groesse);
     for (std::int32_t m = 1; m <= bestand.muellDateien(); ++m)
         leer(bestand.muellDatei(m).name, bestand.muellDatei(m).groesse);
-    std::ofstream(verzeichnis + "GAMEDATA.REC", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(&zaehler), sizeof zaehler);
+    SpieldatenSchreiben(verzeichnis, zaehler);
 }
 
 } // namespace quasaron::test

@@ -74,15 +74,7 @@ protected:
 
     std::string settings() { return env.zustand().EinstellungsVerzeichnis; }
 
-    static TSpieldaten Zaehler() {
-        TSpieldaten z{};
-        z.Spieleranzahl = 2;
-        for (Int32LE* f : {&z.Galaxieanzahl, &z.Sonnenanzahl, &z.Planetenanzahl, &z.Flottenanzahl,
-                           &z.Satellitenanzahl, &z.Konstruktionsanzahl})
-            *f = 1;
-        return z;
-    }
-    const TSpieldaten zaehler = Zaehler();
+    const TSpieldaten zaehler = test::Spieldaten(2, 1, 1, 1, 1, 1, 1);
 
     // A registry record of a complete version directory (2 players, 1 galaxy, every other count 1).
     TVersionSatz registrieren(const std::string& name, const char* stand, int spiel = 17,
@@ -443,15 +435,7 @@ TEST_F(VersionFensterTest, AbgebrocheneErstellungWirdNurAufWunschErgaenzt) {
     EXPECT_TRUE(menuesAktiv());
     EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.text(), dir);
     EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 17"));
-    TSpieldaten z{};
-    z.Spieleranzahl = 2;
-    z.Galaxieanzahl = 3;
-    z.Sonnenanzahl = 2;
-    z.Planetenanzahl = 2;
-    z.Flottenanzahl = 1;
-    z.Satellitenanzahl = 1;
-    z.Konstruktionsanzahl = 1;
-    EXPECT_TRUE(Versionsbestand(z).pruefen(dir).inOrdnung());
+    EXPECT_TRUE(Versionsbestand(test::Spieldaten(2, 3, 2, 2, 1, 1, 1)).pruefen(dir).inOrdnung());
     EXPECT_EQ(DateiBytes(dir + "MUELL3.REC").size(), 500000u);
     const auto truppen = DateiBytes(dir + "TRUPTYP5.REC");
     ASSERT_EQ(truppen.size(), 512u);
@@ -480,9 +464,7 @@ TEST_F(VersionFensterTest, BeschaedigteAnzahlenWerdenMitIhremNamenAbgelehnt) {
         TSpieldaten z = zaehler;
         z.Spieleranzahl = f.spieler;
         z.Galaxieanzahl = f.galaxien;
-        DateiSchreiben(dir + "GAMEDATA.REC",
-                       std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&z),
-                                                 reinterpret_cast<const std::uint8_t*>(&z) + sizeof z));
+        test::SpieldatenSchreiben(dir, z);
         const auto vorher = test::Dateinamen(dir);
         env.dialoge.meldungen.clear();
         auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");

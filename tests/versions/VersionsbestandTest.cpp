@@ -25,18 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TSpieldaten Zaehler(std::int32_t n, std::int32_t g, std::int32_t s, std::int32_t p, std::int32_t f,
-                    std::int32_t t, std::int32_t k) {
-    TSpieldaten z{};
-    z.Spieleranzahl = n;
-    z.Galaxieanzahl = g;
-    z.Sonnenanzahl = s;
-    z.Planetenanzahl = p;
-    z.Flottenanzahl = f;
-    z.Satellitenanzahl = t;
-    z.Konstruktionsanzahl = k;
-    return z;
-}
+using test::Spieldaten;
 
 // The fields a finding is compared by, readable in a failure.
 struct Kurz {
@@ -89,7 +78,7 @@ TEST(Versionsbestand, ACreatedVersionHasEveryFileInTheOrderOfCreation) {
 
 // Each damage on a complete version of 3 players and 4 galaxies, and what the check says.
 TEST(Versionsbestand, EachKindOfDamageIsReportedWithItsSizes) {
-    const TSpieldaten z = Zaehler(3, 4, 2, 2, 1, 1, 1);
+    const TSpieldaten z = Spieldaten(3, 4, 2, 2, 1, 1, 1);
     struct Fall {
         const char* name;
         std::function<void(const std::string& v)> schaden;
@@ -172,7 +161,7 @@ TEST(Versionsbestand, EachKindOfDamageIsReportedWithItsSizes) {
 
 TEST(Versionsbestand, MissingOrShorterIsTheSelectionsShare) {
     TempVerzeichnis tmp;
-    const TSpieldaten z = Zaehler(2, 2, 1, 1, 1, 1, 1);
+    const TSpieldaten z = Spieldaten(2, 2, 1, 1, 1, 1, 1);
     test::VersionsdateienSchreiben(tmp.mitTrenner(), z);
     fs::remove(tmp.datei("MUELL2.REC"));
     fs::resize_file(tmp.datei("SONST.REC"), 800);
@@ -189,7 +178,7 @@ TEST(Versionsbestand, MissingOrShorterIsTheSelectionsShare) {
 // reports the missing space-junk files as ranges around those present.
 TEST(Versionsbestand, AbsurdCountsStayCheap) {
     TempVerzeichnis tmp;
-    const TSpieldaten z = Zaehler(2147483647, 1000000000, 1000000000, 1000000000, 2147483647, 1, 1);
+    const TSpieldaten z = Spieldaten(2147483647, 1000000000, 1000000000, 1000000000, 2147483647, 1, 1);
     DateiSchreiben(tmp.datei("MUELL7.REC"), std::vector<std::uint8_t>(8, 0));
     const auto start = std::chrono::steady_clock::now();
     const Versionsbestand bestand(z);
@@ -210,7 +199,7 @@ TEST(Versionsbestand, AbsurdCountsStayCheap) {
 
 TEST(Versionsbestand, ADirectoryThatIsNoneIsAnError) {
     TempVerzeichnis tmp;
-    const Versionsbestand bestand(Zaehler(1, 1, 1, 1, 1, 1, 1));
+    const Versionsbestand bestand(Spieldaten(1, 1, 1, 1, 1, 1, 1));
     for (const std::string& v : {tmp.mitTrenner() + "fehlt/", std::string()}) {
         const Bestandsbericht b = bestand.pruefen(v);
         EXPECT_TRUE(b.fehler) << v;

@@ -38,12 +38,6 @@ Inhalt Dateien(const std::string& verzeichnis) {
     return m;
 }
 
-void SpieldatenSchreiben(const std::string& verzeichnis, const TSpieldaten& z) {
-    DateiSchreiben(verzeichnis + "GAMEDATA.REC",
-                   std::vector<std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&z),
-                                             reinterpret_cast<const std::uint8_t*>(&z) + sizeof z));
-}
-
 class VersionsergaenzungTest : public ::testing::Test {
 protected:
     // A creation that ran to its end, for comparison, and the counts it wrote.
@@ -174,7 +168,7 @@ TEST_F(VersionsergaenzungTest, DamagedCountsAreRefusedNamingTheCount) {
     for (const Fall& f : faelle) {
         TSpieldaten z = zaehler;
         f.schaden(z);
-        SpieldatenSchreiben(ganz, z);
+        test::SpieldatenSchreiben(ganz, z);
         const Inhalt vorher = Dateien(ganz);
         const Dateilage lage = VersionsdateienPruefen(ganz, z);
         EXPECT_EQ(lage.art, Dateilage::Art::Beschaedigt) << f.text;
