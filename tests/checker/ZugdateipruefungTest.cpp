@@ -178,7 +178,7 @@ TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndSta
         const Laufergebnis e = pruefen(zug);
         if (!e.fehler) return 1;
         if (e.fehler->text != std::system_category().message(EACCES)) return 2;
-        // The run stopped after the upper-casing pass, before its closing line.
+        // The run stopped at the replacement of the turn file, before its closing line.
         if (e.befunde.empty() || e.befunde.back().art == Befund::Art::Ende) return 3;
         return 0;
     });
