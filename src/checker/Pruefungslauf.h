@@ -27,7 +27,7 @@ struct Laufergebnis {
     Befunde befunde;                     // the findings, when the run had no target for them
     std::optional<std::string> zugdatei; // the rewritten turn file, once it replaced the old
     std::optional<EaFehler> fehler;      // the run stopped here; the findings are those so far
-    std::int64_t fehlerbefunde = 0;      // findings that are faults in the orders
+    std::int64_t fehlerbefunde = 0;      // findings of faults in the orders (a line counting more: one)
 
     // The run found a fault in the orders: an unknown command, a faulty line, or a
     // finding of a repetition, count or quantity check.
