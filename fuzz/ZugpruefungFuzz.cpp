@@ -61,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return name.empty() || name == "JAEGR" || name == "A" || name == "\x9A";
     };
 
-    // Bits 2 and 3: the write-back that fails (0: none).
-    const int scheitertBei = (schalter >> 2) & 3;
+    // Bit 2: the write-back fails. There is one, when every pass has run.
+    const bool scheitert = (schalter >> 2) & 1;
     int aufrufe = 0;
     const Laufergebnis r = Pruefungslauf(e, [&](const std::string& inhalt) -> Ergebnis<void> {
-        if (++aufrufe == scheitertBei) return EaFehler{"ZUG.TXT", "Fehler"};
+        if (++aufrufe > 1) __builtin_trap();
+        if (scheitert) return EaFehler{"ZUG.TXT", "Fehler"};
         // What is written reads back as the same lines.
         if (ZeilenVerbinden(ZeilenTeilen(inhalt)) != inhalt) __builtin_trap();
         return {};

@@ -2,6 +2,7 @@
 
 #include "app/Codec.h"
 #include "app/Menuebaum.h"
+#include "checker/TaktZugDateiPruefenForm.h"
 #include "store/Zahlen.h"
 
 #include <QAction>
@@ -114,6 +115,8 @@ void TsysMainForm::statusleisteAufbauen() {
 }
 
 void TsysMainForm::start() {
+    // A turn-file check killed while it rewrote the file in place: the file comes first.
+    JournalZurueckspielen(*this, this);
     formOeffnen(m_zustand->versionsregister().existiert() ? QStringLiteral("TaktVersionAuswaehlenForm")
                                                           : QStringLiteral("TaktVersionErstellenForm"));
 }

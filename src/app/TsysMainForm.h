@@ -41,8 +41,9 @@ public:
     Programmzustand& zustand() { return *m_zustand; }
     DialogDienst& dialoge() { return m_dialoge; }
 
-    // Start-up after the window is shown: the selection window when the registry
-    // exists, else the creation window.
+    // Start-up after the window is shown: a turn file left half rewritten by a killed
+    // check is put back (and the user told), then the selection window opens when the
+    // registry exists, else the creation window.
     void start();
 
     // Wires every menu entry that names this form to the factory.

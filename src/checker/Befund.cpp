@@ -15,6 +15,7 @@ bool Befund::istFehler() const {
     case Art::RfwKonflikt:
     case Art::UcsZuViel:
     case Art::TrsZuViel:
+    case Art::WeitereBefunde:
         return true;
     default:
         return false;
@@ -87,6 +88,9 @@ std::string MemoZeile(const Befund& b) {
                "fe Syntax auf Menge bei TRS-Befehl!!";
     case A::TrsZuViel:
         return "TRS-Fehler!! " + b.zeile + "!! Menge max. 3000 Einheiten";
+    case A::WeitereBefunde: // \x85 = "…"
+        return "\x85 und " + TausenderText(static_cast<std::uint64_t>(b.anzahl)) +
+               (b.anzahl == 1 ? " weiterer Befund" : " weitere Befunde") + " dieser Pr\xFC" + "fung";
     case A::Befehlsanzahl:
         return "Anzahl der Befehle { " + zahl(b.anzahl) + " } !!";
     case A::Ende:

@@ -3,6 +3,7 @@
 // lines are rendered from them in one place (MemoZeile).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct Befund {
     // LeerzeichenKopf with the repetition, LeerzeichenAnzahl, Befehlsanzahl), zeile for
     // the quoted lines, code and schluessel for the repetition findings, code, maximum
     // and anzahl for AnzahlUeberschritten. WiederholungKopf also heads the count limits
-    // and the RFW check.
+    // and the RFW check. WeitereBefunde counts (anzahl) the findings of a check beyond
+    // those it shows.
     // clang-format off
     enum class Art {
         Leerzeile, Titel, SyntaxFehlt,
@@ -27,6 +29,7 @@ struct Befund {
         RfwKonflikt,
         UcsKopf, UcsZuViel,
         TrsKopf, TrsZuViel,
+        WeitereBefunde,
         Befehlsanzahl,
         Ende,
     };
@@ -44,6 +47,16 @@ struct Befund {
 };
 
 using Befunde = std::vector<Befund>;
+
+// Takes the findings one after the other, as a run makes them.
+using Befundziel = std::function<void(const Befund&)>;
+
+// The findings f gives to its target, collected.
+template <typename F> Befunde Gesammelt(F&& f) {
+    Befunde befunde;
+    f(Befundziel([&befunde](const Befund& b) { befunde.push_back(b); }));
+    return befunde;
+}
 
 // The memo line of a finding (Windows-1252 bytes; turn-file text as it stands).
 std::string MemoZeile(const Befund& befund);

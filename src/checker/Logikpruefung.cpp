@@ -190,17 +190,13 @@ bool ZeileFehlerhaft(std::string_view zeile, const Pruefkontext& kontext) {
     return p.fehler;
 }
 
-Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext) {
-    Befunde b;
-    b.reserve(16); // the fixed lines
-    const auto anhaengen = [&b](Befunde&& weitere) {
-        for (Befund& x : weitere)
-            b.push_back(std::move(x));
-    };
-    const auto zeileMelden = [&b](Befund::Art art) {
+void LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext,
+                      const Befundziel& ziel) {
+    const auto zeileMelden = [&ziel](Befund::Art art, std::string_view text = {}) {
         Befund x;
         x.art = art;
-        b.push_back(std::move(x));
+        x.zeile = std::string(text);
+        ziel(x);
     };
 
     Pruefzeilen pz;
@@ -209,23 +205,18 @@ Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkont
         for (const std::string& z : *zeilen)
             pz.push_back(Pruefzeile(z));
         zeileMelden(Befund::Art::LogikKopf);
-        for (std::string_view z : pz) {
-            if (!ZeileFehlerhaft(z, kontext)) continue;
-            Befund x;
-            x.art = Befund::Art::FehlerZeile;
-            x.zeile = std::string(z);
-            b.push_back(std::move(x));
-        }
+        for (std::string_view z : pz)
+            if (ZeileFehlerhaft(z, kontext)) zeileMelden(Befund::Art::FehlerZeile, z);
     }
 
     // A check that cannot open the turn file writes nothing.
     const bool lesbar = zeilen != nullptr;
     const auto anzahl = [&](std::string_view code, int maximum) {
-        if (lesbar) anhaengen(PruefeBefehlsanzahl(pz, code, maximum));
+        if (lesbar) PruefeBefehlsanzahl(pz, code, maximum, ziel);
     };
     for (const Wiederholungsart* art :
          {&kLfgJeFlotte, &kHyfJeFlotte, &kBfaJeFlotte, &kRqeJePlanet, &kGenJePlanet, &kBplJePlanet})
-        if (lesbar) anhaengen(WiederholungPruefen(pz, *art));
+        if (lesbar) WiederholungPruefen(pz, *art, ziel);
     anzahl("BPL", 1);
     anzahl("BTA", 5);
     anzahl("UPS", 5);
@@ -238,12 +229,12 @@ Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkont
     anzahl("KOA", 1);
     anzahl("EFR", 50);
     if (lesbar) {
-        anhaengen(RfwKonflikte(pz));
-        anhaengen(WiederholungPruefen(pz, kFkfJeFlotte));
-        anhaengen(UcsSumme(pz));
+        RfwKonflikte(pz, ziel);
+        WiederholungPruefen(pz, kFkfJeFlotte, ziel);
+        UcsSumme(pz, ziel);
     }
     zeileMelden(Befund::Art::AltesBuendnis);
-    if (lesbar) anhaengen(TrsMenge(pz));
+    if (lesbar) TrsMenge(pz, ziel);
     zeileMelden(Befund::Art::AltesBuendnis);
 
     std::int64_t befehle = 0;
@@ -253,8 +244,7 @@ Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkont
     Befund schluss;
     schluss.art = Befund::Art::Befehlsanzahl;
     schluss.anzahl = befehle;
-    b.push_back(std::move(schluss));
-    return b;
+    ziel(schluss);
 }
 
 } // namespace quasaron

@@ -16,7 +16,12 @@ namespace quasaron {
 // breaks its row: a faulty parameter, the field rule or the special rule.
 bool ZeileFehlerhaft(std::string_view zeile, const Pruefkontext& kontext);
 
-// The whole logical check. zeilen is nullptr when the turn file cannot be opened.
-Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext);
+// The whole logical check, its findings given to ziel as they are made. zeilen is nullptr
+// when the turn file cannot be opened.
+void LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext,
+                      const Befundziel& ziel);
+inline Befunde LogischePruefung(const std::vector<std::string>* zeilen, const Pruefkontext& kontext) {
+    return Gesammelt([&](const Befundziel& z) { LogischePruefung(zeilen, kontext, z); });
+}
 
 } // namespace quasaron

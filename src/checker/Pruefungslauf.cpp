@@ -4,20 +4,22 @@
 #include "checker/Logikpruefung.h"
 #include "store/Zahlen.h"
 
-#include <algorithm>
-
 namespace quasaron {
-
-bool Laufergebnis::fehlerGefunden() const {
-    return std::any_of(befunde.begin(), befunde.end(), [](const Befund& b) { return b.istFehler(); });
-}
 
 namespace {
 
 class Lauf {
 public:
-    Lauf(const Laufeingaben& e, const Zurueckschreiben& z) : m_e(e), m_zurueck(z) {
-        m_r.befunde.reserve(64); // the fixed lines of a run and a few findings
+    Lauf(const Laufeingaben& e, const Zurueckschreiben& z, const Befundziel& ziel)
+        : m_e(e), m_zurueck(z), m_ziel(ziel) {
+        // Every finding passes here: counted, then shown or collected.
+        m_weiter = [this](const Befund& b) {
+            if (b.istFehler()) ++m_r.fehlerbefunde;
+            if (m_ziel)
+                m_ziel(b);
+            else
+                m_r.befunde.push_back(b);
+        };
     }
 
     Laufergebnis ausfuehren() {
@@ -39,10 +41,8 @@ public:
         }
         melden(Befund::Art::Leerzeile);
 
-        Befunde logik = LogischePruefung(m_e.zugdatei ? &zeilen : nullptr, m_e.kontext);
-        m_r.befunde.reserve(m_r.befunde.size() + logik.size() + 1);
-        for (Befund& b : logik)
-            m_r.befunde.push_back(std::move(b));
+        LogischePruefung(m_e.zugdatei ? &zeilen : nullptr, m_e.kontext, m_weiter);
+        if (m_e.zugdatei && !ersetzen(zeilen)) return std::move(m_r);
         melden(Befund::Art::Ende);
         return std::move(m_r);
     }
@@ -53,12 +53,18 @@ private:
         b.art = art;
         b.zeile = std::string(zeile);
         b.anzahl = anzahl;
-        m_r.befunde.push_back(std::move(b));
+        m_weiter(b);
     }
 
-    // The turn file is rewritten after every pass; an empty file comes back as one empty line.
-    bool zurueckkopieren(std::vector<std::string>& zeilen) {
+    // What the next pass reads: the working copy as written, where no lines are one empty line.
+    static void alsGeschrieben(std::vector<std::string>& zeilen) {
+        if (zeilen.empty()) zeilen.emplace_back();
+    }
+
+    // The one replacement of the turn file, after every pass.
+    bool ersetzen(std::vector<std::string>& zeilen) {
         std::string inhalt = ZeilenVerbinden(zeilen);
+        std::vector<std::string>().swap(zeilen); // the lines are not needed beside the file
         if (m_zurueck) {
             Ergebnis<void> e = m_zurueck(inhalt);
             if (!e) {
@@ -67,7 +73,6 @@ private:
             }
         }
         m_r.zugdatei = std::move(inhalt);
-        if (zeilen.empty()) zeilen.emplace_back();
         return true;
     }
 
@@ -75,14 +80,13 @@ private:
         melden(Befund::Art::KleinKopf);
         melden(Befund::Art::KleinAnzahl, {}, Grossschreibung(zeilen));
         melden(Befund::Art::Leerzeile);
-        if (!zurueckkopieren(zeilen)) return false;
+        alsGeschrieben(zeilen);
 
         for (std::int64_t wiederholung = 1;; ++wiederholung) {
             melden(Befund::Art::LeerzeichenKopf, {}, wiederholung);
             const std::int64_t anzahl = LeerzeichenEntfernen(zeilen);
             melden(Befund::Art::LeerzeichenAnzahl, {}, anzahl);
             melden(Befund::Art::Leerzeile);
-            if (!zurueckkopieren(zeilen)) return false;
             if (anzahl == 0) break;
         }
 
@@ -101,20 +105,23 @@ private:
             return false;
         }
         zeilen = std::move(m.zeilen);
-        if (!zurueckkopieren(zeilen)) return false;
+        alsGeschrieben(zeilen);
         melden(Befund::Art::Leerzeile);
         return true;
     }
 
     const Laufeingaben& m_e;
     const Zurueckschreiben& m_zurueck;
+    const Befundziel& m_ziel;
+    Befundziel m_weiter;
     Laufergebnis m_r;
 };
 
 } // namespace
 
-Laufergebnis Pruefungslauf(const Laufeingaben& eingaben, const Zurueckschreiben& zurueckschreiben) {
-    return Lauf(eingaben, zurueckschreiben).ausfuehren();
+Laufergebnis Pruefungslauf(const Laufeingaben& eingaben, const Zurueckschreiben& zurueckschreiben,
+                           const Befundziel& ziel) {
+    return Lauf(eingaben, zurueckschreiben, ziel).ausfuehren();
 }
 
 } // namespace quasaron

@@ -8,6 +8,7 @@
 #include "app/Textzoom.h"
 #include "app/TsysMainForm.h"
 #include "checker/Zugdateipruefung.h"
+#include "checker/Zugjournal.h"
 #include "store/Datei.h"
 
 #include <QFont>
@@ -17,6 +18,13 @@
 #include <QVBoxLayout>
 
 namespace quasaron::ui {
+
+namespace {
+
+// Memo lines are appended in blocks of about this many bytes.
+constexpr std::size_t kMemoBlock = std::size_t{1} << 18;
+
+} // namespace
 
 TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* eltern)
     : QWidget(eltern), m_haupt(haupt) {
@@ -67,6 +75,7 @@ bool TaktZugDateiPruefenForm::VersionBereit() {
 
 void TaktZugDateiPruefenForm::Button1Click() {
     if (!VersionBereit()) return;
+    JournalZurueckspielen(m_haupt, this);
     const std::optional<QString> datei = Dateiwahl(m_haupt, "TaktZugDateiPruefenForm").waehlen(this);
     if (!datei) return;
     m_datei->setText(*datei);
@@ -75,6 +84,7 @@ void TaktZugDateiPruefenForm::Button1Click() {
 
 void TaktZugDateiPruefenForm::EditReturnPressed() {
     if (m_datei->text().trimmed().isEmpty() || !VersionBereit()) return;
+    JournalZurueckspielen(m_haupt, this);
     // A typed name may be mistyped: a file that cannot be opened is reported, not
     // checked as an empty turn file.
     BinaerDatei datei;
@@ -90,18 +100,41 @@ void TaktZugDateiPruefenForm::DateiPruefen() {
     Programmzustand& z = m_haupt.zustand();
     if (m_datei->text().trimmed().isEmpty()) return;
 
-    const Laufergebnis ergebnis = ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis,
-                                                  z.daten(), z.AktVersion, z.AktSpieldaten);
-    // The lines so far, also when a failure stopped the run.
-    std::string text;
-    for (std::size_t i = 0; i < ergebnis.befunde.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += MemoZeile(ergebnis.befunde[i]);
-    }
-    if (!ergebnis.befunde.empty()) m_memo->appendPlainText(Text(text));
+    // The lines go to the memo in blocks as they are found, also when a failure stops the run.
+    std::string block;
+    const auto ausgeben = [&] {
+        if (block.empty()) return;
+        m_memo->appendPlainText(Text(block));
+        block.clear();
+    };
+    bool erste = true;
+    const Laufergebnis ergebnis =
+        ZugdateiPruefen(PfadBytes(m_datei->text()), z.EinstellungsVerzeichnis, z.daten(), z.AktVersion,
+                        z.AktSpieldaten, [&](const Befund& b) {
+                            if (!erste) block += '\n';
+                            erste = false;
+                            block += MemoZeile(b);
+                            if (block.size() >= kMemoBlock) {
+                                ausgeben();
+                                erste = true;
+                            }
+                        });
+    ausgeben();
     if (ergebnis.fehler) m_haupt.dialoge().eaFehler(this, *ergebnis.fehler);
 }
 
-void TaktZugDateiPruefenForm::AbbruchClick() { FormSchliessen(this); }
+void JournalZurueckspielen(TsysMainForm& haupt, QWidget* eltern) {
+    const auto bericht = ZugjournalWiederherstellen(haupt.zustand().EinstellungsVerzeichnis);
+    if (!bericht) return;
+    haupt.dialoge().meldung(eltern, QStringLiteral("Zugdatei prüfen"),
+                            QString::fromStdString(bericht->text()), DialogDienst::Knoepfe::Ok,
+                            bericht->art == Journalbericht::Art::Wiederhergestellt
+                                ? DialogDienst::Symbol::Information
+                                : DialogDienst::Symbol::Warnung);
+}
+
+void TaktZugDateiPruefenForm::AbbruchClick() {
+    FormSchliessen(this);
+}
 
 } // namespace quasaron::ui

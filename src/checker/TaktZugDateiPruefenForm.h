@@ -50,4 +50,7 @@ private:
     Textzoom* m_zoom = nullptr;
 };
 
+// Puts back a turn file that a killed check left half rewritten (Zugjournal) and says so.
+void JournalZurueckspielen(TsysMainForm& haupt, QWidget* eltern);
+
 } // namespace quasaron::ui

@@ -1,5 +1,6 @@
 #include "checker/Zugdateipruefung.h"
 
+#include "checker/Zugjournal.h"
 #include "store/Datei.h"
 #include "store/Konstruktionsnamen.h"
 #include "store/Zahlen.h"
@@ -37,8 +38,10 @@ Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad) {
     return std::optional<std::string>(std::move(inhalt));
 }
 
-Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt) {
-    return InhaltErsetzen(pfad, inhalt);
+Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt,
+                                const std::string& einstellungsVerzeichnis) {
+    const Sicherung journal = Zugjournal(einstellungsVerzeichnis);
+    return InhaltErsetzen(pfad, inhalt, &journal);
 }
 
 std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
@@ -65,7 +68,7 @@ std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten,
 
 Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstellungsVerzeichnis,
                              Zugriffsschicht& daten, const TVersionSatz& version,
-                             const TSpieldaten& spieldaten) {
+                             const TSpieldaten& spieldaten, const Befundziel& ziel) {
     Laufeingaben e;
     auto zug = ZugdateiLesen(pfad);
     if (!zug) {
@@ -78,7 +81,9 @@ Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstel
     e.kontext.spieldaten = spieldaten;
     e.kontext.istKonstruktion = Konstruktionssuche(daten, version.SpielerNr, spieldaten.Konstruktionsanzahl);
     e.zugdateiPfad = pfad;
-    return Pruefungslauf(e, [&pfad](const std::string& inhalt) { return ZugdateiErsetzen(pfad, inhalt); });
+    return Pruefungslauf(
+        e, [&](const std::string& inhalt) { return ZugdateiErsetzen(pfad, inhalt, einstellungsVerzeichnis); },
+        ziel);
 }
 
 } // namespace quasaron

@@ -1,7 +1,8 @@
 #pragma once
 // The files around a check run: the turn file, SYNTAX.DEF in the settings directory
-// and the construction names of KONST.REC. The turn file is replaced in one step
-// after each rewriting pass, so a failure leaves it as it was.
+// and the construction names of KONST.REC. The turn file is replaced in one step when
+// every pass has run, so a failure or a kill before leaves it as it was; a rewrite in
+// place is backed by the journal in the settings directory (Zugjournal).
 
 #include "checker/Pruefungslauf.h"
 #include "store/Ergebnis.h"
@@ -29,18 +30,21 @@ inline constexpr std::int64_t kZugdateiHoechstens = std::int64_t{4} << 20;
 // reading, when it is larger than kZugdateiHoechstens.
 Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad);
 
-// Puts the new content in the place of the turn file's (InhaltErsetzen). A turn file
-// that cannot be written, and any failure, leave it as it was.
-Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt);
+// Puts the new content in the place of the turn file's (InhaltErsetzen, with the journal
+// in the settings directory for a rewrite in place). A turn file that cannot be written,
+// and any failure, leave it as it was.
+Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt,
+                                const std::string& einstellungsVerzeichnis);
 
 // Looks names up among the constructions 1 to anzahl of the player in KONST.REC,
 // read through the access layer at the first lookup.
 std::function<bool(std::string_view)> Konstruktionssuche(Zugriffsschicht& daten, std::int32_t spielerNr,
                                                          std::int32_t anzahl);
 
-// A whole check run on the turn file at pfad.
+// A whole check run on the turn file at pfad; ziel takes the findings as they are made
+// (without it they are collected in the result).
 Laufergebnis ZugdateiPruefen(const std::string& pfad, const std::string& einstellungsVerzeichnis,
                              Zugriffsschicht& daten, const TVersionSatz& version,
-                             const TSpieldaten& spieldaten);
+                             const TSpieldaten& spieldaten, const Befundziel& ziel = {});
 
 } // namespace quasaron

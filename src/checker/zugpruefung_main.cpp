@@ -3,12 +3,14 @@
 
 #include "app/Programmzustand.h"
 #include "checker/Zugdateipruefung.h"
+#include "checker/Zugjournal.h"
 #include "kommandozeile/Aufruf.h"
 #include "kommandozeile/Startort.h"
 #include "store/Datei.h"
 #include "store/Windows1252.h"
 #include "store/Zahlen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -72,6 +74,13 @@ int main(int argc, char** argv) {
                             Programmzustand::standardBenutzerDaten());
     if (einstellungen) zustand.EinstellungsVerzeichnis = MitTrenner(*einstellungen);
 
+    // A check killed while it rewrote a turn file in place left its journal: the file first.
+    if (const auto bericht = ZugjournalWiederherstellen(zustand.EinstellungsVerzeichnis)) {
+        std::string text = bericht->text();
+        std::replace(text.begin(), text.end(), '\r', '\n');
+        std::cerr << "quasaron-zugpruefung: " << text << "\n";
+    }
+
     const Versionsregister register_ = zustand.versionsregister();
     const std::vector<TVersionSatz> liste = register_.liste();
     if (liste.empty()) return Abbruch("Keine Version eingetragen in " + register_.pfad() + ".");
@@ -109,14 +118,15 @@ int main(int argc, char** argv) {
     if (!zug) return Abbruch(zug.fehler().meldung());
     if (!zug.wert()) return Abbruch("Die Zugdatei " + zugdatei + " kann nicht gelesen werden.");
 
-    const Laufergebnis ergebnis = ZugdateiPruefen(zugdatei, zustand.EinstellungsVerzeichnis, zustand.daten(),
-                                                  zustand.AktVersion, zustand.AktSpieldaten);
-    std::string ausgabe;
-    for (const Befund& b : ergebnis.befunde) {
-        ausgabe += Windows1252NachUtf8(MemoZeile(b));
-        ausgabe += '\n';
-    }
-    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    // Each line goes out as it is found: the findings are not kept.
+    std::string zeile;
+    const Laufergebnis ergebnis =
+        ZugdateiPruefen(zugdatei, zustand.EinstellungsVerzeichnis, zustand.daten(), zustand.AktVersion,
+                        zustand.AktSpieldaten, [&zeile](const Befund& b) {
+                            zeile = Windows1252NachUtf8(MemoZeile(b));
+                            zeile += '\n';
+                            std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+                        });
     std::fflush(stdout);
     if (ergebnis.fehler) return Abbruch(ergebnis.fehler->meldung());
     return ergebnis.fehlerGefunden() ? kGefunden : kErledigt;

@@ -1,12 +1,28 @@
 #include "editors/Spielerliste.h"
 
+#include "store/Formatkonstanten.h"
 #include "store/TSonstSatz.h"
 #include "store/Zahlen.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 namespace quasaron {
+
+std::int32_t SpielerlisteLaenge(Zugriffsschicht& daten, std::int32_t anzahl) {
+    if (anzahl <= 0) return 0;
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(
+        std::filesystem::path(daten.pfad(Zugriffsschicht::dateiName(Datei::SONST))), ec);
+    const std::uintmax_t saetze = ec ? 0 : bytes / sizeof(TSonstSatz);
+    return static_cast<std::int32_t>(std::min<std::uintmax_t>(
+        static_cast<std::uintmax_t>(anzahl), std::max<std::uintmax_t>(saetze, kStatusSpieler)));
+}
 
 std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl, Namensersatz ersatz) {
     std::vector<std::string> liste;
+    anzahl = SpielerlisteLaenge(daten, anzahl);
     if (anzahl <= 0) return liste;
     liste.reserve(static_cast<std::size_t>(anzahl));
     daten.oeffnen(Datei::SONST);

@@ -16,7 +16,13 @@ enum class Namensersatz {
     Keiner                // the name as stored, empty for a record that cannot be read
 };
 
-// Opens SONST.REC once and reads the records of players 1 to anzahl one after the other.
+// How many players of a count get an item: those whose record SONST.REC holds, and
+// behind its end at most up to player kStatusSpieler (no record has room for more
+// players), so that a damaged count makes no list larger than the files can hold.
+std::int32_t SpielerlisteLaenge(Zugriffsschicht& daten, std::int32_t anzahl);
+
+// Opens SONST.REC once and reads the records of players 1 to anzahl one after the other
+// (SpielerlisteLaenge of them).
 std::vector<std::string> SpielerlisteLesen(Zugriffsschicht& daten, std::int32_t anzahl,
                                            Namensersatz ersatz = Namensersatz::LeerFragezeichen);
 

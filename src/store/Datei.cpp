@@ -57,6 +57,9 @@ std::filesystem::path FsPfad(const std::string& pfad) {
     return std::filesystem::path(pfad);
 }
 
+// Test support: where a rewrite in place stops (AnOrtHaltepunktSetzen).
+void (*g_haltepunkt)(int) = nullptr;
+
 EaFehler KeineDatei(std::string pfad) {
     return EaFehler{std::move(pfad), "Keine gewöhnliche Datei"};
 }
@@ -94,10 +97,46 @@ bool AllesSchreiben(int fd, std::string_view inhalt, off_t ab) {
     return true;
 }
 
-// The new content is complete in memory: room is taken first, so a full disk fails
-// before a byte of the file changes; then write, cut and flush.
+void Halt(int schritt) {
+    if (g_haltepunkt) g_haltepunkt(schritt);
+}
+
+// The whole content of a regular file, through a descriptor of its own.
+bool AllesLesen(const std::string& pfad, std::string& inhalt) {
+    bool keineDatei = false;
+    const int fd = NurLesenOeffnen(pfad, keineDatei);
+    if (fd < 0) return false;
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            return n == 0;
+        }
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The new content is complete in memory: the old is kept first (sicherung), room is
+// taken, so a full disk fails before a byte of the file changes; then write, cut and flush.
 Ergebnis<void> AnOrtUndStelle(int fd, std::int64_t alteGroesse, std::string_view inhalt,
-                              const std::string& ziel) {
+                              const std::string& ziel, const Sicherung* sicherung) {
+    if (sicherung && sicherung->sichern) {
+        std::string alt;
+        if (!AllesLesen(ziel, alt)) {
+            const EaFehler f = SystemFehler(ziel);
+            ::close(fd);
+            return f;
+        }
+        if (auto r = sicherung->sichern(ziel, alt); !r) {
+            ::close(fd);
+            return r;
+        }
+        Halt(0);
+    }
     const auto neu = static_cast<std::int64_t>(inhalt.size());
     if (neu > alteGroesse) {
         const int r =
@@ -108,12 +147,18 @@ Ergebnis<void> AnOrtUndStelle(int fd, std::int64_t alteGroesse, std::string_view
             return SystemFehler(ziel, r);
         }
     }
-    if (!AllesSchreiben(fd, inhalt, 0) || ::ftruncate(fd, static_cast<off_t>(neu)) != 0 || ::fsync(fd) != 0) {
+    const std::size_t haelfte = inhalt.size() / 2;
+    bool ok = AllesSchreiben(fd, inhalt.substr(0, haelfte), 0);
+    if (ok) Halt(1);
+    ok = ok && AllesSchreiben(fd, inhalt.substr(haelfte), static_cast<off_t>(haelfte));
+    if (ok) Halt(2);
+    if (!ok || ::ftruncate(fd, static_cast<off_t>(neu)) != 0 || ::fsync(fd) != 0) {
         const EaFehler f = SystemFehler(ziel);
         ::close(fd);
         return f;
     }
     if (::close(fd) != 0) return SystemFehler(ziel);
+    if (sicherung && sicherung->verwerfen) sicherung->verwerfen();
     return {};
 }
 
@@ -212,7 +257,11 @@ std::string TempName(const std::string& pfad) {
     return pfad + ".tmp";
 }
 
-Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) {
+void AnOrtHaltepunktSetzen(void (*haltepunkt)(int schritt)) {
+    g_haltepunkt = haltepunkt;
+}
+
+Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt, const Sicherung* sicherung) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // A link stays a link: its target is replaced.
@@ -223,6 +272,7 @@ Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) 
     }
     const std::string temp = TempName(ziel);
 #ifdef _WIN32
+    (void)sicherung;
     if (_access(ziel.c_str(), 2) != 0) return SystemFehler(ziel);
     return NeuUndErsetzen(temp, ziel, [&](BinaerDatei& datei) {
         return inhalt.empty() || datei.schreiben(0, inhalt.data(), inhalt.size());
@@ -238,24 +288,32 @@ Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt) 
         return f;
     }
     const std::int64_t alteGroesse = static_cast<std::int64_t>(st.st_size);
+    const auto anOrt = [&] { return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel, sicherung); };
     // Renaming over a file with several names would split them.
-    if (st.st_nlink > 1) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+    if (st.st_nlink > 1) return anOrt();
 
     if (!RestEntfernen(temp)) {
         const int e = errno;
-        if (KeinPlatzFuerNeueDatei(e)) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+        if (KeinPlatzFuerNeueDatei(e)) return anOrt();
         ::close(fd);
         return SystemFehler(temp, e);
     }
     const int tfd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
     if (tfd < 0) {
         const int e = errno;
-        if (KeinPlatzFuerNeueDatei(e)) return AnOrtUndStelle(fd, alteGroesse, inhalt, ziel);
+        if (KeinPlatzFuerNeueDatei(e)) return anOrt();
         ::close(fd);
         return SystemFehler(temp, e);
     }
+    // The new file takes the owner and group of the old one (a check run as root must not
+    // take a user's file); where it cannot, the old file is rewritten in place.
+    if (::fchown(tfd, st.st_uid, st.st_gid) != 0) {
+        ::close(tfd);
+        ::unlink(temp.c_str());
+        return anOrt();
+    }
     ::close(fd);
-    // The new file takes the permissions of the old one.
+    // And its permissions, set after the owner, which clears the set-id bits.
     const bool ok =
         AllesSchreiben(tfd, inhalt, 0) && ::fchmod(tfd, st.st_mode & 07777) == 0 && ::fsync(tfd) == 0;
     const int e = errno;

@@ -36,14 +36,28 @@ Ergebnis<void> DateiErsetzen(const std::string& quelle, const std::string& ziel)
 bool RestEntfernen(const std::string& pfad);
 // The fixed temporary name beside a file that InhaltErsetzen uses.
 std::string TempName(const std::string& pfad);
+// What InhaltErsetzen does around a rewrite in place, where a kill would leave the file
+// half new, half old: sichern gets the file's path and its content as it stands before the
+// first byte changes and keeps it (an error stops the rewrite, the file untouched);
+// verwerfen is called once the new content is complete and flushed.
+struct Sicherung {
+    std::function<Ergebnis<void>(const std::string& ziel, std::string_view alterInhalt)> sichern;
+    std::function<void()> verwerfen;
+};
 // Replaces the content of an existing regular file (a symbolic link: of its target).
 // A file that cannot be opened for writing stays as it is and gives the system's
 // error. The new content goes to TempName (a leftover removed first, the new one
-// created exclusively), is flushed and renamed over the file; a file with more than
-// one link, or in a directory that takes no new file, is rewritten in place instead
-// (written, truncated, flushed). On failure the file is unchanged, except when an
-// in-place write itself fails.
-Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt);
+// created exclusively), takes the file's owner, group and mode, is flushed and renamed
+// over the file; a file with more than one link, in a directory that takes no new file,
+// or whose owner or group the new file cannot take, is rewritten in place instead
+// (backed up by sicherung, written, truncated, flushed). On failure the file is
+// unchanged, except when an in-place write itself fails.
+Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt,
+                              const Sicherung* sicherung = nullptr);
+// For tests that kill a process in the middle of a rewrite in place: called with 0 after
+// the backup, 1 after the first half of the new content is written, 2 before the file is
+// cut to its new size.
+void AnOrtHaltepunktSetzen(void (*haltepunkt)(int schritt));
 // Free bytes on the file system that holds the directory, if it can be told.
 std::optional<std::uint64_t> FreierPlatz(const std::string& verzeichnis);
 

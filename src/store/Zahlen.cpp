@@ -81,6 +81,16 @@ double FeldReal(std::string_view text) {
 
 std::string ZahlText(std::int64_t wert) { return std::to_string(wert); }
 
+std::string TausenderText(std::uint64_t wert) {
+    const std::string ziffern = std::to_string(wert);
+    std::string text;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) text += '.';
+        text += ziffern[i];
+    }
+    return text;
+}
+
 std::string RealText(double wert) {
     // to_chars ignores the C locale, which the UI sets to German.
     char puffer[400];

@@ -34,6 +34,9 @@ double FeldReal(std::string_view text);
 
 // Decimal text of an integer: no leading zeros or blanks, '-' for negatives.
 std::string ZahlText(std::int64_t wert);
+// The same with "." between groups of three digits, as German texts write large numbers
+// ("3.990.000"). Unsigned, so that file sizes and saturated counts fit.
+std::string TausenderText(std::uint64_t wert);
 
 // A real with exactly four decimals and '.' as decimal point (1234.5 -> "1234.5000").
 std::string RealText(double wert);

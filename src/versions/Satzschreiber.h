@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quasaron {
@@ -36,9 +37,22 @@ public:
     // into place, so that the file exists only whole. A failure leaves no file.
     Ergebnis<void> dateiGanz(Datei d, std::int32_t m = 0);
     Ergebnis<void> truppentypenGanz(int nr);
+    // For files that are missing or shorter than creation makes them: what creation
+    // writes, with the bytes the file has laid over it (a torn record keeps its surviving
+    // bytes), written and renamed into place as dateiGanz does. A failure leaves the file
+    // as it was.
+    Ergebnis<void> ergaenzen(Datei d, std::int32_t m = 0);
+    Ergebnis<void> truppentypenErgaenzen(int nr);
 
     // How many records the loops of a file write (0 for counts of 0 or less).
     static std::uint64_t satzAnzahl(Datei d, const TSpieldaten& zaehler);
+    // The counts of the game data the loops of a file run over: bit i for count i in the
+    // order of TSpieldaten (1 players, 2 galaxies, 4 suns ... 64 constructions). The
+    // troop-type files have one record per player; a MUELL file has a fixed size, their
+    // number is that of the galaxies.
+    static unsigned zaehlerVon(Datei d);
+    static constexpr unsigned kSpieler = 1;
+    static constexpr unsigned kGalaxien = 2;
     static std::string truppentypDatei(int nr);
     static const char* truppentypName(int nr);
 
@@ -53,6 +67,15 @@ private:
     template <typename F> bool durchlaufen(Datei d, std::int32_t m, F&& schreibe) const;
     // Writes the file under its temporary name with inhalt(datei), then renames it.
     template <typename F> Ergebnis<void> ganzSchreiben(const std::string& name, F&& inhalt);
+    // The existing file's bytes copied into neu at their offsets; vorhanden gets their count.
+    bool altesUebernehmen(const std::string& name, BinaerDatei& neu, std::int64_t& vorhanden,
+                          std::optional<EaFehler>& fehler) const;
+    // Writes the file anew: its bytes, then of every record saetze(schreibe) passes to
+    // schreibe(nr) the part of satz behind them.
+    template <typename F>
+    Ergebnis<void> ueberAltem(const std::string& name, std::int64_t groesse, const unsigned char* satz,
+                              F&& saetze);
+    static void truppentypSatz(int nr, unsigned char (&satz)[kTruppentypSatz]);
     bool truppentypenSchreiben(BinaerDatei& datei, int nr) const;
 
     Zugriffsschicht& m_daten;

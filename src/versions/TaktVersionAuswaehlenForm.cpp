@@ -6,10 +6,15 @@
 #include "store/Zahlen.h"
 #include "store/Zugriffsschicht.h"
 #include "versions/VersionPruefen.h"
+#include "versions/Versionsergaenzung.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace quasaron::ui {
 
@@ -66,17 +71,61 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     if (pruefung.fehler) dialoge.eaFehler(this, *pruefung.fehler);
     if (!pruefung.auswaehlbar) return;
 
-    // The game data of the chosen version, read before anything of the state changes.
-    TSpieldaten spieldaten{};
-    Zugriffsschicht daten(satz, spieldaten);
-    if (const Ergebnis<void> e = daten.ganzLesen(Datei::GAMEDATA, Index{}, spieldaten); !e) {
-        dialoge.eaFehler(this, e.fehler());
+    // The game data of the chosen version, read (never created) before anything of the state changes.
+    const Ergebnis<TSpieldaten> spielGelesen = SpieldatenLesen(satz.Verzeichnis.text());
+    if (!spielGelesen) {
+        dialoge.eaFehler(this, spielGelesen.fehler());
         return;
     }
+    const TSpieldaten spieldaten = spielGelesen.wert();
+    if (!dateienPruefen(satz.Verzeichnis.text(), spieldaten)) return;
     ausgewaehlt = true;
     z.versionSetzen(satz, spieldaten); // the status bar follows
     haupt().datenMenuesAktivieren(true);
     FormSchliessen(this);
+}
+
+bool TaktVersionAuswaehlenForm::dateienPruefen(const std::string& verzeichnis,
+                                               const TSpieldaten& spieldaten) {
+    DialogDienst& dialoge = haupt().dialoge();
+    const QString titel = QString::fromUtf8("Versionsprüfung");
+    const Dateilage lage = VersionsdateienPruefen(verzeichnis, spieldaten);
+    if (lage.fehler) {
+        dialoge.eaFehler(this, *lage.fehler);
+        return false;
+    }
+    switch (lage.art) {
+    case Dateilage::Art::InOrdnung:
+        return true;
+    case Dateilage::Art::Beschaedigt:
+        dialoge.meldung(this, titel, QString::fromStdString(lage.text), DialogDienst::Knoepfe::Ok,
+                        DialogDienst::Symbol::Warnung);
+        return false;
+    case Dateilage::Art::Unvollstaendig:
+        break;
+    }
+    // Nothing is written without the user's word; stopping is the default.
+    const QStringList knoepfe{QString::fromUtf8("&Ergänzen"), QStringLiteral("&Abbrechen")};
+    if (dialoge.frage(this, titel, QString::fromStdString(lage.text), knoepfe, 1, 1) != 0) return false;
+
+    QProgressDialog fortschritt(QString::fromUtf8("Die Version wird ergänzt …"), QString(), 0, 100, this);
+    fortschritt.setWindowTitle(titel);
+    fortschritt.setCancelButton(nullptr);
+    fortschritt.setMinimumWidth(420);
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setMinimumDuration(500);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ergebnis<void> r = VersionErgaenzen(
+        verzeichnis, spieldaten, lage.ergaenzen, [&](std::uint64_t fertig, std::uint64_t alle) {
+            fortschritt.setValue(static_cast<int>(fertig * 100 / std::max<std::uint64_t>(alle, 1)));
+        });
+    QGuiApplication::restoreOverrideCursor();
+    fortschritt.reset();
+    if (!r) {
+        dialoge.eaFehler(this, r.fehler());
+        return false;
+    }
+    return true;
 }
 
 } // namespace quasaron::ui

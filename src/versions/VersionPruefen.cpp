@@ -3,6 +3,7 @@
 #include "store/Datei.h"
 #include "store/Zugriffsschicht.h"
 #include "versions/Satzschreiber.h"
+#include "versions/Versionsergaenzung.h"
 #include "versions/Versionserstellung.h"
 
 #include <algorithm>
@@ -65,12 +66,31 @@ std::vector<int> Umstellungsschritte(const TVersionSatz& satz) {
     return laufen;
 }
 
+Ergebnis<TSpieldaten> SpieldatenLesen(const std::string& verzeichnis) {
+    std::error_code ec;
+    // Not even a relative name: a registry record of another system must not reach the
+    // program's own folder.
+    if (verzeichnis.empty() || !std::filesystem::is_directory(std::filesystem::path(verzeichnis), ec))
+        return EaFehler{verzeichnis, "Das Verzeichnis der Version gibt es nicht.", EaFehler::Vorgang::Lesen};
+    const std::string pfad = verzeichnis + Zugriffsschicht::dateiName(Datei::GAMEDATA);
+    BinaerDatei datei;
+    TSpieldaten spieldaten{};
+    if (!datei.oeffnen(pfad, BinaerDatei::Art::NurLesen) || !datei.lesen(0, &spieldaten, sizeof spieldaten))
+        return datei.fehler();
+    return spieldaten;
+}
+
 Ergebnis<void> DatenUmstellen(Programmzustand& z, TVersionSatz& satz) {
     Zugriffsschicht& daten = z.daten();
+    const std::string verzeichnis = satz.Verzeichnis.text();
+    const Ergebnis<TSpieldaten> gelesen = SpieldatenLesen(verzeichnis);
+    if (!gelesen) return gelesen.fehler();
     z.AktVersion = satz;
-    TSpieldaten spieldaten{};
-    if (const Ergebnis<void> e = daten.ganzLesen(Datei::GAMEDATA, Index{}, spieldaten); !e) return e;
-    z.AktSpieldaten = spieldaten;
+    z.AktSpieldaten = gelesen.wert();
+    // Counts that the files contradict would size the new files wrongly.
+    if (const Dateilage lage = VersionsdateienPruefen(verzeichnis, z.AktSpieldaten);
+        lage.art == Dateilage::Art::Beschaedigt)
+        return EaFehler{verzeichnis, lage.text};
 
     // The missing files of the steps that run, in their order.
     struct Neu {
@@ -111,7 +131,6 @@ Ergebnis<void> DatenUmstellen(Programmzustand& z, TVersionSatz& satz) {
 
     // The tests of version creation, before anything is written: damaged game data
     // must not fill the disk.
-    const std::string verzeichnis = satz.Verzeichnis.text();
     std::uint64_t benoetigt = 0;
     const auto groesse = [&](const Neu& n) -> std::uint64_t {
         if (n.truppentyp > 0) // one record per player
@@ -131,12 +150,8 @@ Ergebnis<void> DatenUmstellen(Programmzustand& z, TVersionSatz& satz) {
     for (const Neu& n : neu)
         dazu(groesse(n));
     dazu(muellFehlend * groesse(Neu{Datei::MUELL, 1})); // below 2^31 files of 500000 bytes
-    Versionserstellung::Pruefung pruefung = Versionserstellung::satzzahlenPruefen(z.AktSpieldaten);
-    if (pruefung == Versionserstellung::Pruefung::Ok)
-        pruefung = Versionserstellung::platzPruefen(verzeichnis, benoetigt);
-    if (pruefung != Versionserstellung::Pruefung::Ok)
-        return EaFehler{verzeichnis,
-                        Versionserstellung::pruefungsText(pruefung, benoetigt, FreierPlatz(verzeichnis))};
+    if (const auto frei = FreierPlatz(verzeichnis); !PlatzReicht(benoetigt, frei))
+        return EaFehler{verzeichnis, PlatzText(benoetigt, frei)};
 
     // Each file is written whole under a temporary name and then renamed: a kill
     // leaves it missing, and the next conversion writes it again.

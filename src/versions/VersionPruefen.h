@@ -21,9 +21,15 @@ Datenstand DatenstandVon(const Programmzustand& zustand, const TVersionSatz& sat
 // The conversion steps (1 … 7) that run for the record's stored version.
 std::vector<int> Umstellungsschritte(const TVersionSatz& satz);
 
+// Record 0 of GAMEDATA.REC in the version directory, read without creating anything:
+// a missing file, or a directory that does not exist, is an error.
+Ergebnis<TSpieldaten> SpieldatenLesen(const std::string& verzeichnis);
+
 // Creates the files the steps need that are missing in the version directory, stamps
 // the record with the program version and rewrites its registry records. Sets
-// AktVersion and AktSpieldaten to the version first.
+// AktVersion and AktSpieldaten to the version first. Writes nothing when the directory
+// does not exist, when the counts are damaged (VersionsdateienPruefen) or when the files
+// would not leave a tenth of the free space free (PlatzReicht).
 Ergebnis<void> DatenUmstellen(Programmzustand& zustand, TVersionSatz& satz);
 
 struct Pruefergebnis {

@@ -193,42 +193,72 @@ TEST(Pruefungslauf, ByteOrderMarkNulBytesAndEveryLineEnd) {
     EXPECT_EQ(memo.end()[-2], "Anzahl der Befehle { 2 } !!");
 }
 
-TEST(Pruefungslauf, FailedWriteBackEndsTheRun) {
+// Every pass works on the working copy; the turn file is replaced once, with the final
+// content, when all have run: a kill or a stop between passes leaves it as it was.
+TEST(Pruefungslauf, TheTurnFileIsReplacedOnceWhenEveryPassHasRun) {
+    Laufeingaben ein;
+    ein.zugdatei = Datei({"afa  5,*3", "nai 1,A   B", "lfg 1,n,*2"});
+    ein.syntaxDef = SyntaxDef({"AFA", "NAI", "LFG"});
+    ein.kontext = test::Kontext();
+    std::vector<std::string> geschrieben;
+    std::size_t zeilenBeimSchreiben = 0;
+    Zeilen memo;
+    const Laufergebnis e = Pruefungslauf(
+        ein,
+        [&](const std::string& inhalt) -> Ergebnis<void> {
+            geschrieben.push_back(inhalt);
+            zeilenBeimSchreiben = memo.size();
+            return {};
+        },
+        [&](const Befund& b) { memo.push_back(Windows1252NachUtf8(MemoZeile(b))); });
+    EXPECT_FALSE(e.fehler);
+    const std::string neu = "AFA 5\r\nAFA 5\r\nAFA 5\r\nNAI 1,A B\r\nLFG 1,N\r\nLFG 1,N\r\n";
+    EXPECT_EQ(geschrieben, std::vector<std::string>{neu});
+    EXPECT_EQ(e.zugdatei, neu);
+    // Written after the last check, before the closing line.
+    ASSERT_FALSE(memo.empty());
+    EXPECT_EQ(memo[zeilenBeimSchreiben - 1], "Anzahl der Befehle { 6 } !!");
+    EXPECT_EQ(memo.back(), "Prüfung erfolgreich beendet");
+    EXPECT_EQ(zeilenBeimSchreiben, memo.size() - 1);
+    EXPECT_TRUE(e.befunde.empty());  // they went to the target
+    EXPECT_TRUE(e.fehlerGefunden()); // the repeated LFG lines
+}
+
+TEST(Pruefungslauf, FindingsGoToTheTargetAsTheyAreCollectedWithoutOne) {
+    const std::string datei = Datei({"afa 5,6", "xyz", "lfg 1,n", "lfg 1,s", "ucs 30000,2"});
+    const Laufergebnis gesammelt = Lauf(datei, SyntaxDef({"AFA", "LFG", "UCS"}));
+    Laufeingaben ein;
+    ein.zugdatei = datei;
+    ein.syntaxDef = SyntaxDef({"AFA", "LFG", "UCS"});
+    ein.kontext = test::Kontext();
+    ein.zugdateiPfad = "ZUG.TXT";
+    Befunde ziel;
+    const Laufergebnis e = Pruefungslauf(ein, {}, [&](const Befund& b) { ziel.push_back(b); });
+    EXPECT_EQ(MemoZeilen(ziel), MemoZeilen(gesammelt.befunde));
+    EXPECT_EQ(e.fehlerbefunde, gesammelt.fehlerbefunde);
+    EXPECT_EQ(e.fehlerbefunde, 5); // AFA 5,6, XYZ, two LFG lines, the UCS line
+}
+
+TEST(Pruefungslauf, AFailedReplacementEndsTheRunBeforeItsClosingLine) {
     Laufeingaben ein;
     ein.zugdatei = Datei({"afa 5"});
     ein.syntaxDef = SyntaxDef({"AFA"});
     ein.kontext = test::Kontext();
-    for (int scheitertBei : {1, 2, 3}) {
-        int aufrufe = 0;
-        const Laufergebnis e = Pruefungslauf(ein, [&](const std::string&) -> Ergebnis<void> {
-            if (++aufrufe == scheitertBei) return EaFehler{"ZUG.TXT", "Kein Platz"};
-            return {};
-        });
-        ASSERT_TRUE(e.fehler);
-        EXPECT_EQ(e.fehler->text, "Kein Platz");
-        const Zeilen memo = Memo(e);
-        const Zeilen erwartet[] = {
-            {"KRV - Quasaron, Befehlsprüfung ...", "", "Prüfung auf Kleinschreibung",
-             "Es wurden 3 Kleinbuchstaben gefunden", ""},
-            {"KRV - Quasaron, Befehlsprüfung ...", "", "Prüfung auf Kleinschreibung",
-             "Es wurden 3 Kleinbuchstaben gefunden", "", "Prüfung auf Leerzeichen (1)!!",
-             "Es wurden 0 Leerzeichen gefunden", ""},
-            {"KRV - Quasaron, Befehlsprüfung ...", "", "Prüfung auf Kleinschreibung",
-             "Es wurden 3 Kleinbuchstaben gefunden", "", "Prüfung auf Leerzeichen (1)!!",
-             "Es wurden 0 Leerzeichen gefunden", "", "Prüfung auf Mehrfachbefehle!!"},
-        };
-        EXPECT_EQ(memo, erwartet[scheitertBei - 1]) << scheitertBei;
-        if (scheitertBei == 1)
-            EXPECT_FALSE(e.zugdatei);
-        else
-            EXPECT_EQ(e.zugdatei, "AFA 5\r\n");
-    }
+    const Laufergebnis e = Pruefungslauf(ein, [&](const std::string&) -> Ergebnis<void> {
+        return EaFehler{"ZUG.TXT", "Kein Platz"};
+    });
+    ASSERT_TRUE(e.fehler);
+    EXPECT_EQ(e.fehler->text, "Kein Platz");
+    EXPECT_FALSE(e.zugdatei);
+    Zeilen erwartet = Memo(Lauf(Datei({"afa 5"}), SyntaxDef({"AFA"})));
+    erwartet.pop_back(); // "Prüfung erfolgreich beendet"
+    EXPECT_EQ(Memo(e), erwartet);
 }
 
-TEST(Pruefungslauf, HugeRepeatCountEndsTheRunWithAMessage) {
+TEST(Pruefungslauf, HugeRepeatCountEndsTheRunWithAMessageAndWritesNothing) {
     int schreiben = 0;
     Laufeingaben ein;
-    ein.zugdatei = Datei({"AFA 5,*2000000000"});
+    ein.zugdatei = Datei({"afa 5,*2000000000"});
     ein.syntaxDef = SyntaxDef({"AFA"});
     ein.zugdateiPfad = "ZUG.TXT";
     const Laufergebnis e = Pruefungslauf(ein, [&](const std::string&) -> Ergebnis<void> {
@@ -237,7 +267,8 @@ TEST(Pruefungslauf, HugeRepeatCountEndsTheRunWithAMessage) {
     });
     ASSERT_TRUE(e.fehler);
     EXPECT_EQ(e.fehler->datei, "ZUG.TXT");
-    EXPECT_EQ(schreiben, 2); // after the upper-casing and the one space repetition
+    EXPECT_EQ(schreiben, 0);
+    EXPECT_FALSE(e.zugdatei);
     const Zeilen memo = Memo(e);
     EXPECT_EQ(Zeilen(memo.end() - 2, memo.end()),
               (Zeilen{"Prüfung auf Mehrfachbefehle!!", "AFA 5,*2000000000"}));

@@ -2,8 +2,13 @@
 
 #include "app/Suchleiste.h"
 
+#include "checker/Zugdateipruefung.h"
+#include "checker/Zugjournal.h"
 #include "Pruefhilfen.h"
+#include "store/Datei.h"
+#include "store/Windows1252.h"
 #include "support/Fensterumgebung.h"
+#include "support/Kindprozess.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -18,6 +23,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace quasaron {
 namespace {
@@ -233,11 +239,85 @@ TEST_F(ZugDateiPruefenFormTest, FailedWriteBackShowsTheErrorAndKeepsTheMemo) {
     QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
     ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    // Every check ran on the working copy; the replacement at the end failed, so the run
+    // has no closing line.
     const QStringList m = memo(f);
-    ASSERT_EQ(m.size(), 5);
+    ASSERT_GT(m.size(), 5);
     EXPECT_EQ(m[2], QStringLiteral("Prüfung auf Kleinschreibung"));
+    EXPECT_TRUE(m.last().startsWith(QStringLiteral("Anzahl der Befehle {"))) << m.last().toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Prüfung erfolgreich beendet")));
 }
 #endif
+
+// Findings reach the memo in blocks while the run goes on; the lines are those of the
+// run, none split or joined where a block ends.
+TEST_F(ZugDateiPruefenFormTest, ManyFindingsReachTheMemoWhole) {
+    versionMitSyntax();
+    std::string inhalt;
+    for (int i = 1; i <= 40000; ++i)
+        inhalt += "XQ" + std::string(1, static_cast<char>('A' + i % 26)) + " " + std::to_string(i) + "\r\n";
+    const std::string zug = ordner.datei("ZUG.TXT");
+    test::DateiSchreiben(zug, inhalt);
+    test::DateiSchreiben(ordner.datei("KOPIE.TXT"), inhalt);
+    const Laufergebnis gesammelt =
+        ZugdateiPruefen(ordner.datei("KOPIE.TXT"), env.zustand().EinstellungsVerzeichnis,
+                        env.zustand().daten(), env.zustand().AktVersion, env.zustand().AktSpieldaten);
+    QStringList erwartet;
+    for (const Befund& b : gesammelt.befunde)
+        erwartet << QString::fromStdString(Windows1252NachUtf8(MemoZeile(b)));
+    ASSERT_GT(erwartet.join(QChar(0x0A)).size(), 300000); // more than one block (256 KB)
+
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    env.dialoge.dateien.push_back(QString::fromStdString(zug));
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton);
+    EXPECT_EQ(memo(f), erwartet);
+}
+
+// A check killed while it rewrote a turn file in place (a second link) left its journal:
+// the next check, and the program's start, put the file back first and say so.
+TEST_F(ZugDateiPruefenFormTest, AJournalOfAKilledCheckIsPutBackAndReported) {
+    versionMitSyntax();
+    const std::string zug = ordner.datei("ZUG.TXT");
+    std::string alt;
+    for (int i = 1; i <= 100; ++i)
+        alt += "afa " + std::to_string(i) + "\r\n";
+    const auto zerreissen = [&] {
+        test::DateiSchreiben(zug, alt);
+        if (!std::filesystem::exists(ordner.datei("LINK.TXT")))
+            std::filesystem::create_hard_link(zug, ordner.datei("LINK.TXT"));
+        return test::ImKindprozess({}, [&] {
+            AnOrtHaltepunktSetzen([](int schritt) {
+                if (schritt == 2) _exit(42);
+            });
+            ZugdateiErsetzen(zug, "AFA 1\r\n", env.zustand().EinstellungsVerzeichnis);
+            return 0;
+        });
+    };
+    const QString erwartet =
+        QString::fromStdString("Eine Prüfung wurde unterbrochen, während sie die Zugdatei „" + zug +
+                               "“ neu schrieb.\rDer ursprüngliche Inhalt der "
+                               "Zugdatei wurde wiederhergestellt.");
+
+    ASSERT_EQ(zerreissen(), 42);
+    ASSERT_NE(test::DateiText(zug), alt);
+    TaktZugDateiPruefenForm* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->auswahlKnopf(), Qt::LeftButton); // the file dialog is cancelled
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Zugdatei prüfen"));
+    EXPECT_EQ(env.dialoge.meldungen[0].text, erwartet);
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, ui::DialogDienst::Symbol::Information);
+    EXPECT_EQ(test::DateiText(ordner.datei("LINK.TXT")), alt);
+    EXPECT_EQ(env.dialoge.dateiDialoge, 1); // restored before the file was chosen
+
+    ASSERT_EQ(zerreissen(), 42);
+    env.haupt().start();
+    ASSERT_EQ(env.dialoge.meldungen.size(), 2u);
+    EXPECT_EQ(env.dialoge.meldungen[1].text, erwartet);
+    EXPECT_EQ(test::DateiText(zug), alt);
+    EXPECT_FALSE(DateiExistiert(env.zustand().EinstellungsVerzeichnis + kZugjournal));
+}
 
 TEST_F(ZugDateiPruefenFormTest, FindZoomStartAndEndByKeyboard) {
     env.haupt().resize(1000, 800);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,51 @@ TEST(TrsMenge, EachLineAlone) {
     EXPECT_EQ(Funde(TrsMenge(Sicht({"TRS 1,3001,2"})), kopf),
               Zeilen{"TRS-Fehler!! TRS 1,3001,2!! Menge max. 3000 Einheiten"});
     EXPECT_EQ(Funde(TrsMenge(Sicht({"TRS 1,4000X,2"})), kopf).size(), 1u); // the value read before the X
+}
+
+// A check shows at most kBefundeJePruefung findings and counts the rest in one line:
+// RFW and HYS lines for one fleet give the product of their numbers.
+TEST(Befundgrenze, EachCheckShowsTenThousandFindingsAndCountsTheRest) {
+    struct Fall {
+        Zeilen zeilen;
+        std::function<Befunde(const Pruefzeilen&)> pruefung;
+        std::string befund;
+        std::string rest;
+    };
+    const auto viele = [](int rfw, int andere, const std::string& code) {
+        Zeilen z(static_cast<std::size_t>(rfw), "RFW 7,8,JAEGER,A");
+        z.insert(z.end(), static_cast<std::size_t>(andere), code + " 7,1,1,1");
+        return z;
+    };
+    const Fall faelle[] = {
+        {viele(150, 100, "HYS"), [](const Pruefzeilen& z) { return RfwKonflikte(z); },
+         "RFW-Fehler!! HYS 7,1,1,1!! Befehl löschen!!", "… und 5.000 weitere Befunde dieser Prüfung"},
+        {viele(10001, 1, "LFZ"), [](const Pruefzeilen& z) { return RfwKonflikte(z); },
+         "RFW-Fehler!! LFZ 7,1,1,1!! Befehl löschen!!", "… und 1 weiterer Befund dieser Prüfung"},
+        {Zeilen(10001, "LFG 5,N"), [](const Pruefzeilen& z) { return WiederholungPruefen(z, kLfgJeFlotte); },
+         "LFG-Fehler!! Flotte 5!!", "… und 1 weiterer Befund dieser Prüfung"},
+        {Zeilen(12345, "TRS 1,4000,2"), [](const Pruefzeilen& z) { return TrsMenge(z); },
+         "TRS-Fehler!! TRS 1,4000,2!! Menge max. 3000 Einheiten",
+         "… und 2.345 weitere Befunde dieser Prüfung"},
+    };
+    for (const Fall& f : faelle) {
+        const Befunde b = f.pruefung(Sicht(f.zeilen));
+        ASSERT_EQ(b.size(), 2u + kBefundeJePruefung + 1u) << f.befund;
+        for (std::size_t i = 2; i < b.size() - 1; ++i)
+            ASSERT_EQ(Windows1252NachUtf8(MemoZeile(b[i])), f.befund) << i;
+        EXPECT_EQ(Windows1252NachUtf8(MemoZeile(b.back())), f.rest);
+        EXPECT_TRUE(b.back().istFehler());
+    }
+    // Exactly as many as shown: no counting line.
+    EXPECT_EQ(WiederholungPruefen(Sicht(Zeilen(10000, "LFG 5,N")), kLfgJeFlotte).size(),
+              2u + kBefundeJePruefung);
+}
+
+TEST(Befundgrenze, TheCountingLineWritesThousandsWithPoints) {
+    Befund b;
+    b.art = Befund::Art::WeitereBefunde;
+    b.anzahl = 3990000;
+    EXPECT_EQ(Windows1252NachUtf8(MemoZeile(b)), "… und 3.990.000 weitere Befunde dieser Prüfung");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(ZugdateiErsetzen, ReplacesTheFileAndLeavesNoTemporaryFile) {
     const std::string pfad = t.datei("zug.txt");
     DateiSchreiben(pfad, std::string("alt\n"));
     fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(ZugdateiErsetzen(pfad, "AFA 5\r\n").ok());
+    ASSERT_TRUE(ZugdateiErsetzen(pfad, "AFA 5\r\n", t.mitTrenner()).ok());
     EXPECT_EQ(DateiText(pfad), "AFA 5\r\n");
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
     EXPECT_EQ(fs::status(pfad).permissions(),
@@ -40,7 +40,7 @@ TEST(ZugdateiErsetzen, ALinkKeepsPointingToTheReplacedFile) {
     TempVerzeichnis t;
     DateiSchreiben(t.datei("echt.txt"), std::string("alt\n"));
     fs::create_symlink(t.datei("echt.txt"), t.datei("link.txt"));
-    ASSERT_TRUE(ZugdateiErsetzen(t.datei("link.txt"), "NEU\r\n").ok());
+    ASSERT_TRUE(ZugdateiErsetzen(t.datei("link.txt"), "NEU\r\n", t.mitTrenner()).ok());
     EXPECT_TRUE(fs::is_symlink(t.datei("link.txt")));
     EXPECT_EQ(DateiText(t.datei("echt.txt")), "NEU\r\n");
 }
@@ -50,14 +50,14 @@ TEST(ZugdateiErsetzen, FailureLeavesTheTargetAsItWasAndCleansUp) {
     // A directory in the place of the turn file cannot be replaced by a file.
     fs::create_directory(t.datei("zug.txt"));
     DateiSchreiben(t.datei("zug.txt/inhalt"), std::string("bleibt"));
-    const Ergebnis<void> e = ZugdateiErsetzen(t.datei("zug.txt"), "AFA 5\r\n");
+    const Ergebnis<void> e = ZugdateiErsetzen(t.datei("zug.txt"), "AFA 5\r\n", t.mitTrenner());
     ASSERT_FALSE(e.ok());
     EXPECT_FALSE(e.fehler().text.empty());
     EXPECT_EQ(DateiText(t.datei("zug.txt/inhalt")), "bleibt");
     EXPECT_EQ(Dateinamen(t.pfad()), std::vector<std::string>{"zug.txt"});
 
     // A directory that does not exist: nothing can be created.
-    EXPECT_FALSE(ZugdateiErsetzen(t.datei("fehlt/zug.txt"), "AFA 5\r\n").ok());
+    EXPECT_FALSE(ZugdateiErsetzen(t.datei("fehlt/zug.txt"), "AFA 5\r\n", t.mitTrenner()).ok());
 }
 
 TEST(ZugdateiLesen, ATurnFileAboveTheLimitIsRefusedBeforeItIsRead) {
@@ -178,7 +178,7 @@ TEST_F(ZugdateiPruefenTest, AReadOnlyTurnFileEndsTheRunWithTheSystemsErrorAndSta
         const Laufergebnis e = pruefen(zug);
         if (!e.fehler) return 1;
         if (e.fehler->text != SystemFehlerText(EACCES)) return 2;
-        // The run stopped after the upper-casing pass, before its closing line.
+        // The run stopped at the replacement of the turn file, before its closing line.
         if (e.befunde.empty() || e.befunde.back().art == Befund::Art::Ende) return 3;
         return 0;
     });

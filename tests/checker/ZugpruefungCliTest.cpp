@@ -1,8 +1,11 @@
 // Runs the built quasaron-zugpruefung and checks its output and exit status.
 
+#include "checker/Zugdateipruefung.h"
+#include "checker/Zugjournal.h"
 #include "Pruefhilfen.h"
 #include "store/Datei.h"
 #include "store/Versionsregister.h"
+#include "support/Kindprozess.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace quasaron {
 namespace {
@@ -166,6 +170,56 @@ TEST_F(ZugpruefungCliTest, AHugeTurnFileIsRefusedWithExitTwo) {
         << a.fehler;
     EXPECT_TRUE(a.ausgabe.empty()) << a.ausgabe;
     EXPECT_EQ(std::filesystem::file_size(zug), std::uintmax_t{100} << 20);
+}
+
+// The repeat marker would make the file too large: the run stops with exit 2 after the
+// first passes, and the turn file is exactly as it was.
+TEST_F(ZugpruefungCliTest, AnOversizedRepeatExitsWithTwoAndLeavesTheFileAsItWas) {
+    test::DateiSchreiben(einstellungen.datei("SYNTAX.DEF"), test::SyntaxDef({"AFA"}));
+    const std::string zug = ordner.datei("zug.txt");
+    const std::string inhalt = "afa  1\nafa 5,*2000000000\r\n";
+    test::DateiSchreiben(zug, inhalt);
+    const Aufruf a = starten(mitEinstellungen(zug));
+    EXPECT_EQ(a.status, 2);
+    EXPECT_NE(a.fehler.find("Mehrfachbefehle ergeben eine zu große Zugdatei"), std::string::npos) << a.fehler;
+    EXPECT_TRUE(a.ausgabe.ends_with("Prüfung auf Mehrfachbefehle!!\nAFA 5,*2000000000\n")) << a.ausgabe;
+    EXPECT_EQ(DateiText(zug), inhalt);
+}
+
+// A check killed while it rewrote a turn file in place left its journal: the next check
+// puts the file back first and says so on standard error.
+TEST_F(ZugpruefungCliTest, AJournalOfAKilledCheckIsPutBackFirst) {
+    test::DateiSchreiben(einstellungen.datei("SYNTAX.DEF"), test::SyntaxDef({"AFA"}));
+    const std::string zug = ordner.datei("zug.txt");
+    std::string alt;
+    for (int i = 0; i < 200; ++i)
+        alt += "afa " + std::to_string(i % 100 + 1) + "\r\n";
+    test::DateiSchreiben(zug, alt);
+    std::filesystem::create_hard_link(zug, ordner.datei("link.txt"));
+    ASSERT_EQ(test::ImKindprozess({},
+                                  [&] {
+                                      AnOrtHaltepunktSetzen([](int schritt) {
+                                          if (schritt == 1) _exit(42);
+                                      });
+                                      ZugdateiErsetzen(zug, "AFA 1\r\n", einstellungen.mitTrenner());
+                                      return 0;
+                                  }),
+              42);
+    ASSERT_NE(DateiText(zug), alt);
+
+    const Aufruf a = starten(mitEinstellungen(zug));
+    EXPECT_EQ(a.status, 0) << a.fehler;
+    EXPECT_NE(a.fehler.find("Eine Prüfung wurde unterbrochen, während sie die Zugdatei „" + zug +
+                            "“ neu schrieb.\n"
+                            "Der ursprüngliche Inhalt der Zugdatei wurde wiederhergestellt."),
+              std::string::npos)
+        << a.fehler;
+    EXPECT_NE(a.ausgabe.find("Anzahl der Befehle { 200 } !!"), std::string::npos) << a.ausgabe;
+    std::string neu;
+    for (int i = 0; i < 200; ++i)
+        neu += "AFA " + std::to_string(i % 100 + 1) + "\r\n";
+    EXPECT_EQ(DateiText(ordner.datei("link.txt")), neu);
+    EXPECT_FALSE(DateiExistiert(einstellungen.datei(kZugjournal)));
 }
 
 TEST_F(ZugpruefungCliTest, HelpInGermanWithinSeventyNineColumns) {

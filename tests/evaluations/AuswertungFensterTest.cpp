@@ -146,6 +146,33 @@ TEST_F(AuswertungFensterTest, PipesGeraeteUndOrdnerWerdenNichtGeladen) {
     EXPECT_TRUE(env.dialoge.meldungen.empty());
 }
 
+// A file above 256 MB is refused before it is read, with a message naming its size and
+// the limit; what was shown goes.
+TEST_F(AuswertungFensterTest, ZuGrosseDateiWirdVorDemLesenAbgelehnt) {
+    auto* f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
+    ASSERT_NE(f, nullptr);
+    const std::string datei = env.programm.datei("A.TXT");
+    DateiSchreiben(datei, std::string("Runde 17\r\n"));
+    env.dialoge.dateien.push_back(QString::fromStdString(datei));
+    f->dateiKnopf()->click();
+    ASSERT_EQ(f->memo()->toPlainText(), QStringLiteral("\nRunde 17"));
+
+    const std::string riesig = env.programm.datei("RIESIG.TXT");
+    DateiSchreiben(riesig, std::string("Runde 18\r\n"));
+    std::filesystem::resize_file(riesig, std::uintmax_t{2} << 30); // sparse
+    env.dialoge.dateien.push_back(QString::fromStdString(riesig));
+    f->dateiKnopf()->click();
+    EXPECT_TRUE(f->memo()->toPlainText().isEmpty());
+    ASSERT_EQ(env.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(env.dialoge.meldungen[0].titel, QStringLiteral("Ein-/Ausgabefehler"));
+    EXPECT_EQ(
+        env.dialoge.meldungen[0].text,
+        QString::fromStdString("Die Datei „" + riesig +
+                               "“ konnte nicht gelesen werden.\rDie Auswertung ist zu groß: 2.147.483.648 "
+                               "Bytes. Angezeigt werden Auswertungen bis 256 MB (268.435.456 Bytes)."));
+    EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+}
+
 TEST_F(AuswertungFensterTest, MemoFolgtDerFenstergroesse) {
     auto* f = ausMenue<TaktAuswertungenAnsehenForm>("Auswertung anzeigen");
     ASSERT_NE(f, nullptr);

@@ -64,6 +64,22 @@ TEST(ZahlText, PlainDecimal) {
     EXPECT_EQ(RealText(0), "0.0000");
 }
 
+TEST(TausenderText, GroupsOfThreeDigits) {
+    const struct {
+        std::uint64_t wert;
+        const char* text;
+    } faelle[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {3990000, "3.990.000"},
+        {123456789, "123.456.789"},
+        {18446744073709551615u, "18.446.744.073.709.551.615"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(TausenderText(f.wert), f.text) << f.wert;
+}
+
 TEST(Getrimmt, OnlySpaces) {
     EXPECT_EQ(Getrimmt("  a b  "), "a b");
     EXPECT_EQ(Getrimmt("    "), "");

@@ -3,9 +3,13 @@
 
 #include "store/Datei.h"
 #include "support/Fensterumgebung.h"
+#include "support/Kindprozess.h"
+#include "support/Versionsdateien.h"
 #include "versions/TaktVersionAuswaehlenForm.h"
 #include "versions/TaktVersionErstellenForm.h"
 #include "versions/TaktVersionLoeschenForm.h"
+#include "versions/Versionsbestand.h"
+#include "versions/Versionserstellung.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -25,6 +29,7 @@
 #include <filesystem>
 #include <map>
 #include <vector>
+#include <unistd.h>
 
 using namespace quasaron;
 using namespace quasaron::ui;
@@ -72,14 +77,13 @@ protected:
 
     std::string settings() { return env.zustand().EinstellungsVerzeichnis; }
 
-    // A registry record of a version directory with GAMEDATA.REC (2 players, 1 galaxy).
+    const TSpieldaten zaehler = test::Spieldaten(2, 1, 1, 1, 1, 1, 1);
+
+    // A registry record of a complete version directory (2 players, 1 galaxy, every other count 1).
     TVersionSatz registrieren(const std::string& name, const char* stand, int spiel = 17,
                               const std::string& volk = "Tarnaker") {
         const std::string verzeichnis = env.programm.mitTrenner() + name + kTrenner;
-        VerzeichnisAnlegen(verzeichnis);
-        const std::vector<std::uint8_t> spieldaten = {2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-                                                      0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-        DateiSchreiben(verzeichnis + "GAMEDATA.REC", spieldaten);
+        test::VersionsdateienSchreiben(verzeichnis, zaehler);
         TVersionSatz v{};
         v.VersionHaupt.setzen("1");
         v.VersionNeben.setzen("00");
@@ -367,6 +371,13 @@ TEST_F(VersionFensterTest, OhneGewaehlteZeileScheitertDieAuswahl) {
 TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
     const TVersionSatz alt = registrieren("ALT", "02");
     const std::string dir = alt.Verzeichnis.text();
+    // The files the program of 1.00.02 did not know yet.
+    for (const char* neu :
+         {"KONTAKTE.REC", "PUNKTE.REC",   "SONST.REC",    "SONST2.REC",   "HST.REC",      "HEIMATG.REC",
+          "HEIMATS.REC",  "HEIMATP.REC",  "TRUPTYP1.REC", "TRUPTYP2.REC", "TRUPTYP3.REC", "TRUPTYP4.REC",
+          "TRUPTYP5.REC", "SPIOWERT.REC", "GROSFELD.REC", "TRANS1.REC",   "TRANS2.REC",   "TRANS3.REC",
+          "TRANS4.REC",   "TRANS5.REC",   "KOMET.REC",    "ARTEFAKT.REC", "TERROR.REC",   "MUELL1.REC"})
+        std::filesystem::remove(dir + neu);
     auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
     ASSERT_NE(a, nullptr);
     zeileAnklicken(a->liste(), 0);
@@ -402,6 +413,100 @@ TEST_F(VersionFensterTest, UmstellungAbbrechenUndDannBestaetigen) {
     b->auswaehlenKnopf()->click();
     EXPECT_EQ(env.dialoge.meldungen.size(), 2u);
     EXPECT_TRUE(menuesAktiv());
+}
+
+// A creation killed halfway: the selection names the missing files and completes them
+// only when the user says so; stopping, the default, writes nothing.
+TEST_F(VersionFensterTest, AbgebrocheneErstellungWirdNurAufWunschErgaenzt) {
+    const std::string dir = env.programm.mitTrenner() + "HALB" + kTrenner;
+    const int kind = test::ImKindprozess({}, [&] {
+        Programmzustand z(env.programm.datei("quasaron"));
+        Versionserstellung e(z, {dir, "17", "5", "Tarnaker", {"2", "3", "2", "2", "1", "1", "1"}});
+        e.ausfuehren([](int, const std::string& datei) {
+            if (datei == "KONST2.REC") _exit(42);
+        });
+        return 0;
+    });
+    ASSERT_EQ(kind, 42);
+    const std::vector<std::string> vorher = test::Dateinamen(dir);
+
+    auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->liste()->count(), 1);
+    zeileAnklicken(a->liste(), 0);
+    a->auswaehlenKnopf()->click();
+    ASSERT_EQ(env.dialoge.fragen.size(), 1u);
+    const auto& frage = env.dialoge.fragen[0];
+    EXPECT_EQ(frage.titel, QString::fromUtf8("Versionsprüfung"));
+    EXPECT_EQ(frage.knoepfe, (QStringList{QString::fromUtf8("&Ergänzen"), QStringLiteral("&Abbrechen")}));
+    EXPECT_EQ(frage.standard, 1);
+    EXPECT_EQ(frage.abbruch, 1);
+    EXPECT_TRUE(frage.text.startsWith(QString::fromUtf8("Die Version ist unvollständig")));
+    EXPECT_TRUE(frage.text.contains(QString::fromUtf8("\rEs fehlen 26 Dateien: KONTAKTE.REC, PUNKTE.REC, ")))
+        << frage.text.toStdString();
+    EXPECT_TRUE(frage.text.contains(QStringLiteral(" und 18 weitere.")));
+    EXPECT_TRUE(frage.text.endsWith(QString::fromUtf8("Was die Dateien schon enthalten, bleibt erhalten.")));
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_FALSE(menuesAktiv());
+    EXPECT_EQ(test::Dateinamen(dir), vorher);
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.laenge(), 0u);
+    EXPECT_EQ(env.fenster<TaktVersionAuswaehlenForm>().size(), 1);
+
+    env.dialoge.fragenAntworten.push_back(0);
+    a->auswaehlenKnopf()->click();
+    aufraeumen();
+    EXPECT_EQ(env.dialoge.fragen.size(), 2u);
+    EXPECT_TRUE(env.dialoge.meldungen.empty());
+    EXPECT_TRUE(menuesAktiv());
+    EXPECT_EQ(env.zustand().AktVersion.Verzeichnis.text(), dir);
+    EXPECT_EQ(env.haupt().statusText(0), QStringLiteral("Spiel: 17"));
+    EXPECT_TRUE(Versionsbestand(test::Spieldaten(2, 3, 2, 2, 1, 1, 1)).pruefen(dir).inOrdnung());
+    EXPECT_EQ(DateiBytes(dir + "MUELL3.REC").size(), 500000u);
+    const auto truppen = DateiBytes(dir + "TRUPTYP5.REC");
+    ASSERT_EQ(truppen.size(), 512u);
+    EXPECT_EQ(std::string(truppen.begin() + 257, truppen.begin() + 257 + truppen[256]), "Spionageabwehr");
+}
+
+// Damaged counts in GAMEDATA.REC are refused with a message naming the count; the
+// program neither dies nor writes anything.
+TEST_F(VersionFensterTest, BeschaedigteAnzahlenWerdenMitIhremNamenAbgelehnt) {
+    const TVersionSatz v = registrieren("V1", "12");
+    const std::string dir = v.Verzeichnis.text();
+    const struct {
+        std::int32_t spieler, galaxien;
+        const char* text;
+    } faelle[] = {
+        {1000000000, 1,
+         "Nach der Spieleranzahl 1.000.000.000 müsste GSCHIRM.REC 4.000.000.000 Bytes haben, es "
+         "sind 8"},
+        {10000000, 1, "Nach der Spieleranzahl 10.000.000 müsste"},
+        {2147483647, 1, "Nach der Spieleranzahl 2.147.483.647 müsste GSCHIRM.REC 8.589.934.588 Bytes haben"},
+        {2, 1000000000,
+         "Nach der Galaxieanzahl 1.000.000.000 müsste GGXAN.REC 1.000.000.000 Bytes haben, es sind 1."},
+        {3000, 1000000, "Mit der Spieleranzahl 3.000 und der Galaxieanzahl 1.000.000 hätte GSCHIRM.REC"},
+    };
+    for (const auto& f : faelle) {
+        TSpieldaten z = zaehler;
+        z.Spieleranzahl = f.spieler;
+        z.Galaxieanzahl = f.galaxien;
+        test::SpieldatenSchreiben(dir, z);
+        const auto vorher = test::Dateinamen(dir);
+        env.dialoge.meldungen.clear();
+        auto* a = ausMenue<TaktVersionAuswaehlenForm>("Version auswählen");
+        ASSERT_NE(a, nullptr);
+        zeileAnklicken(a->liste(), 0);
+        a->auswaehlenKnopf()->click();
+        ASSERT_EQ(env.dialoge.meldungen.size(), 1u) << f.text;
+        EXPECT_EQ(env.dialoge.meldungen[0].titel, QString::fromUtf8("Versionsprüfung"));
+        EXPECT_EQ(env.dialoge.meldungen[0].symbol, DialogDienst::Symbol::Warnung);
+        EXPECT_TRUE(env.dialoge.meldungen[0].text.contains(QString::fromUtf8(f.text)))
+            << env.dialoge.meldungen[0].text.toStdString();
+        EXPECT_TRUE(env.dialoge.fragen.empty());
+        EXPECT_FALSE(menuesAktiv());
+        EXPECT_EQ(test::Dateinamen(dir), vorher);
+        a->close();
+        aufraeumen();
+    }
 }
 
 TEST_F(VersionFensterTest, NeuereDatenWerdenAbgelehnt) {

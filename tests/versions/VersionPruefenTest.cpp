@@ -181,15 +181,63 @@ TEST_F(VersionPruefenTest, AbbrechenUndNeuereDatenAendernNichts) {
 }
 
 TEST_F(VersionPruefenTest, OhneSpieldatenWirdNichtUmgestellt) {
-    // Directory gone: the game data cannot be read, nothing is stamped.
+    // Directory gone: nothing is read, nothing written, nothing stamped.
     TVersionSatz satz = Satz(verzeichnis, "1", "00", "02");
     Versionsregister reg = zustand.versionsregister();
     ASSERT_TRUE(reg.anhaengen(satz));
+    auto r = VersionPruefen(zustand, satz, [](Datenstand) { return true; });
+    EXPECT_FALSE(r.auswaehlbar);
+    ASSERT_TRUE(r.fehler);
+    EXPECT_EQ(r.fehler->datei, verzeichnis);
+    EXPECT_EQ(r.fehler->text, "Das Verzeichnis der Version gibt es nicht.");
+    EXPECT_EQ(reg.liste()[0].VersionStand.text(), "02");
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis));
+
+    // The directory without GAMEDATA.REC: it is not made up.
+    VerzeichnisAnlegen(verzeichnis);
+    r = VersionPruefen(zustand, satz, [](Datenstand) { return true; });
+    ASSERT_TRUE(r.fehler);
+    EXPECT_EQ(r.fehler->datei, verzeichnis + "GAMEDATA.REC");
+    EXPECT_TRUE(dateien().empty());
+}
+
+// A registry record of another system names a folder this one does not have
+// ("C:\SPIEL\" is a relative file name here): nothing may appear in the working folder,
+// where the program was started.
+TEST_F(VersionPruefenTest, AFolderThatDoesNotExistStopsTheConversionBeforeItWrites) {
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.pfad());
+    TVersionSatz satz = Satz("C:\\SPIEL\\", "1", "00", "02");
+    ASSERT_TRUE(zustand.versionsregister().anhaengen(satz));
+    const auto r = VersionPruefen(zustand, satz, [](Datenstand) { return true; });
+    std::filesystem::current_path(vorher);
+    EXPECT_FALSE(r.auswaehlbar);
+    ASSERT_TRUE(r.fehler);
+    EXPECT_EQ(r.fehler->text, "Das Verzeichnis der Version gibt es nicht.");
+    EXPECT_EQ(test::Dateinamen(tmp.pfad()), std::vector<std::string>{"SETTINGS"});
+}
+
+// Counts the files of an old version contradict are refused before the conversion
+// writes files of their size.
+TEST_F(VersionPruefenTest, CountsTheFilesContradictAreRefusedBeforeAnythingIsWritten) {
+    altesVerzeichnis(2, 2, 1, 1);
+    DateiSchreiben(verzeichnis + "GALAXY.REC", std::vector<std::uint8_t>(2 * 20, 0)); // confirms 2 galaxies
+    DateiSchreiben(verzeichnis + "GSCHIRM.REC", std::vector<std::uint8_t>(2 * 2 * 4, 0));
+    DateiSchreiben(verzeichnis + "RAUMER.REC", std::vector<std::uint8_t>(0));
+    altesVerzeichnis(10000000, 2, 1, 1); // GAMEDATA.REC damaged afterwards
+    TVersionSatz satz = Satz(verzeichnis, "1", "00", "02");
+    ASSERT_TRUE(zustand.versionsregister().anhaengen(satz));
+    const auto vorher = dateien();
     const auto r = VersionPruefen(zustand, satz, [](Datenstand) { return true; });
     EXPECT_FALSE(r.auswaehlbar);
     ASSERT_TRUE(r.fehler);
-    EXPECT_NE(r.fehler->datei.find("GAMEDATA.REC"), std::string::npos);
-    EXPECT_EQ(reg.liste()[0].VersionStand.text(), "02");
+    EXPECT_NE(
+        r.fehler->text.find("Nach der Spieleranzahl 10.000.000 müsste GSCHIRM.REC 80.000.000 Bytes haben, "
+                            "es sind 16."),
+        std::string::npos)
+        << r.fehler->text;
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_EQ(zustand.versionsregister().liste()[0].VersionStand.text(), "02");
 }
 
 TEST_F(VersionPruefenTest, DamagedGameDataIsRefusedBeforeAnythingIsWritten) {
@@ -204,7 +252,10 @@ TEST_F(VersionPruefenTest, DamagedGameDataIsRefusedBeforeAnythingIsWritten) {
         {1, 1000000000, 1, 1, "Auf dem Datenträger ist nicht genug Platz.\rBenötigt: "},
         // More planet records than 32-bit record numbers reach.
         {2, 2, 50000, 50000,
-         "Die Anzahlen sind zu groß.\rSo viele Datensätze kann eine Datei nicht aufnehmen."},
+         "Die Spieldaten der Version sind beschädigt: Mit der Galaxieanzahl 2, der Sonnenanzahl 50.000 und "
+         "der "
+         "Planetenanzahl 50.000 hätte PLANET1.REC 5.000.000.000 Datensätze, mehr als eine Datei fassen kann "
+         "(2.147.483.647)."},
     };
     for (const Fall& f : faelle) {
         std::filesystem::remove_all(verzeichnis);

@@ -10,6 +10,12 @@
 
 namespace quasaron {
 
+// The lists take only what PLANET1.REC holds: a galaxy, sun or planet whose first planet
+// record lies behind the end of the file gets no item, so that a damaged count makes no
+// list larger than the file.
+
+// Galaxies that get an item: every galaxy PLANET1.REC holds.
+std::vector<std::int32_t> GalaxienAuswahl(const Zugriffsschicht& daten, const TSpieldaten& zaehler);
 // Suns of galaxy g that get an item, in order: every sun, or with nurEigene those with
 // a planet that belongs to the player. PLANET1.REC is opened once for the whole list.
 // Empty when the player or the galaxy is out of range.
