@@ -40,7 +40,7 @@ Ergebnis<std::optional<std::string>> ZugdateiLesen(const std::string& pfad) {
 
 Ergebnis<void> ZugdateiErsetzen(const std::string& pfad, std::string_view inhalt,
                                 const std::string& einstellungsVerzeichnis) {
-    const Sicherung journal = Zugjournal(einstellungsVerzeichnis);
+    const AnOrtSicherung journal = Zugjournal(einstellungsVerzeichnis);
     return InhaltErsetzen(pfad, inhalt, &journal);
 }
 

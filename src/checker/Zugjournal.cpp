@@ -90,9 +90,9 @@ bool Vorhanden(const std::string& pfad) {
 
 } // namespace
 
-Sicherung Zugjournal(const std::string& einstellungsVerzeichnis) {
+AnOrtSicherung Zugjournal(const std::string& einstellungsVerzeichnis) {
     const std::string journal = einstellungsVerzeichnis + kZugjournal;
-    Sicherung s;
+    AnOrtSicherung s;
     s.sichern = [journal](const std::string& ziel, std::string_view alt) -> Ergebnis<void> {
         if (Vorhanden(journal))
             return EaFehler{ziel,

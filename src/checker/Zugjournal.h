@@ -24,7 +24,7 @@ inline constexpr const char* kZugjournal = "ZUGDATEI.JNL";
 // The backup for InhaltErsetzen: keeps the old content in the journal of the settings
 // directory and removes the journal afterwards. A journal that is still there (of a
 // run that could not be put back) refuses the rewrite in place, so it is never overwritten.
-Sicherung Zugjournal(const std::string& einstellungsVerzeichnis);
+AnOrtSicherung Zugjournal(const std::string& einstellungsVerzeichnis);
 
 struct Journalbericht {
     enum class Art {

@@ -123,7 +123,7 @@ bool AllesLesen(const std::string& pfad, std::string& inhalt) {
 // The new content is complete in memory: the old is kept first (sicherung), room is
 // taken, so a full disk fails before a byte of the file changes; then write, cut and flush.
 Ergebnis<void> AnOrtUndStelle(int fd, std::int64_t alteGroesse, std::string_view inhalt,
-                              const std::string& ziel, const Sicherung* sicherung) {
+                              const std::string& ziel, const AnOrtSicherung* sicherung) {
     if (sicherung && sicherung->sichern) {
         std::string alt;
         if (!AllesLesen(ziel, alt)) {
@@ -261,7 +261,7 @@ void AnOrtHaltepunktSetzen(void (*haltepunkt)(int schritt)) {
     g_haltepunkt = haltepunkt;
 }
 
-Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt, const Sicherung* sicherung) {
+Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt, const AnOrtSicherung* sicherung) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // A link stays a link: its target is replaced.

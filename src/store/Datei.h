@@ -40,7 +40,7 @@ std::string TempName(const std::string& pfad);
 // half new, half old: sichern gets the file's path and its content as it stands before the
 // first byte changes and keeps it (an error stops the rewrite, the file untouched);
 // verwerfen is called once the new content is complete and flushed.
-struct Sicherung {
+struct AnOrtSicherung {
     std::function<Ergebnis<void>(const std::string& ziel, std::string_view alterInhalt)> sichern;
     std::function<void()> verwerfen;
 };
@@ -53,7 +53,7 @@ struct Sicherung {
 // (backed up by sicherung, written, truncated, flushed). On failure the file is
 // unchanged, except when an in-place write itself fails.
 Ergebnis<void> InhaltErsetzen(const std::string& pfad, std::string_view inhalt,
-                              const Sicherung* sicherung = nullptr);
+                              const AnOrtSicherung* sicherung = nullptr);
 // For tests that kill a process in the middle of a rewrite in place: called with 0 after
 // the backup, 1 after the first half of the new content is written, 2 before the file is
 // cut to its new size.
