@@ -2,7 +2,7 @@
 // same bytes into the same number of files with a plain sequential loop. Prints both
 // times and their ratio (goal: at most 1.5).
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "store/Datei.h"
 #include "store/Zugriffsschicht.h"
 #include "versions/Versionserstellung.h"

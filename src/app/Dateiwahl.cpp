@@ -1,7 +1,8 @@
 #include "app/Dateiwahl.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,11 +10,11 @@
 
 namespace quasaron::ui {
 
-Dateiwahl::Dateiwahl(TsysMainForm& haupt, const char* art)
-    : m_haupt(haupt), m_art(QString::fromLatin1(art)) {}
+Dateiwahl::Dateiwahl(Formkontext& kontext, const char* art)
+    : m_kontext(kontext), m_art(QString::fromLatin1(art)) {}
 
 QString Dateiwahl::pfad() const {
-    return PfadText(m_haupt.zustand().EinstellungsVerzeichnis) + QString::fromLatin1(kDateiname);
+    return PfadText(m_kontext.zustand().EinstellungsVerzeichnis) + QString::fromLatin1(kDateiname);
 }
 
 QString Dateiwahl::letzterOrdner() const {
@@ -24,7 +25,7 @@ QString Dateiwahl::letzterOrdner() const {
 }
 
 std::optional<QString> Dateiwahl::waehlen(QWidget* eltern) {
-    const auto datei = m_haupt.dialoge().dateiOeffnen(eltern, letzterOrdner());
+    const auto datei = m_kontext.dialoge().dateiOeffnen(eltern, letzterOrdner());
     if (!datei) return datei;
     const QString ordner = QDir::toNativeSeparators(QFileInfo(*datei).absolutePath());
     if (!ordner.isEmpty()) {

@@ -10,14 +10,14 @@ class QWidget;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 class Dateiwahl {
 public:
     static constexpr const char* kDateiname = "Dateiwahl.ini";
 
     // art: the kind of window, e.g. the form's name.
-    Dateiwahl(TsysMainForm& haupt, const char* art);
+    Dateiwahl(Formkontext& kontext, const char* art);
 
     // The folder the last chosen file of this kind lay in; empty when there was none.
     QString letzterOrdner() const;
@@ -28,7 +28,7 @@ public:
 private:
     QString pfad() const;
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QString m_art;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Formulare.h"
 
+#include "app/Formnamen.h"
+
 #include "app/TdatSpieldatenForm.h"
 #include "app/TsysMainForm.h"
 #include "checker/TaktZugDateiPruefenForm.h"
@@ -36,40 +38,40 @@ namespace {
 
 template <typename Form> void Registrieren(TsysMainForm& haupt, const char* name) {
     haupt.formRegistrieren(QString::fromLatin1(name),
-                           [](TsysMainForm& h) -> QWidget* { return new Form(h); });
+                           [](Formkontext& k) -> QWidget* { return new Form(k); });
 }
 
 } // namespace
 
 void FormulareRegistrieren(TsysMainForm& haupt) {
-    Registrieren<TdatSpieldatenForm>(haupt, "TdatSpieldatenForm");
-    Registrieren<TaktZugDateiPruefenForm>(haupt, "TaktZugDateiPruefenForm");
-    Registrieren<TdatKontakteForm>(haupt, "TdatKontakteForm");
-    Registrieren<TdatSonstigeDatenAeForm>(haupt, "TdatSonstigeDatenAeForm");
-    Registrieren<TdatRohLagerAeForm>(haupt, "TdatRohLagerAeForm");
-    Registrieren<TdatKonstDatAeForm>(haupt, "TdatKonstDatAeForm");
-    Registrieren<TdatSonstigeObjekteAeForm>(haupt, "TdatSonstigeObjekteAeForm");
-    Registrieren<TdatTerrorZellenAeForm>(haupt, "TdatTerrorZellenAeForm");
-    Registrieren<TdatWRMinenAeForm>(haupt, "TdatWRMinenAeForm");
-    Registrieren<TdatSonnenDatenAeForm>(haupt, "TdatSonnenDatenAeForm");
-    Registrieren<TdatEWSTAeForm>(haupt, "TdatEWSTAeForm");
-    Registrieren<TdatHWDatenAeForm>(haupt, "TdatHWDatenAeForm");
-    Registrieren<TdatPLDatAeForm>(haupt, "TdatPLDatAeForm");
-    Registrieren<TdatPunkteAeForm>(haupt, "TdatPunkteAeForm");
-    Registrieren<TdatSpioStatusAeForm>(haupt, "TdatSpioStatusAeForm");
-    Registrieren<TdatWeltRaumSchrottAeForm>(haupt, "TdatWeltRaumSchrottAeForm");
-    Registrieren<TdatEnergieFelderAeForm>(haupt, "TdatEnergieFelderAeForm");
-    Registrieren<TdatTransmitterAeForm>(haupt, "TdatTransmitterAeForm");
-    Registrieren<TdatStatiwerteAeForm>(haupt, "TdatStatiwerteAeForm");
-    Registrieren<TdatHSTAeForm>(haupt, "TdatHSTAeForm");
-    Registrieren<TdatTrupenBezAeForm>(haupt, "TdatTrupenBezAeForm");
-    Registrieren<TdatArtefakteAeForm>(haupt, "TdatArtefakteAeForm");
-    Registrieren<TdatGalaxieDatenForm>(haupt, "TdatGalaxieDatenForm");
-    Registrieren<TaktVersionErstellenForm>(haupt, "TaktVersionErstellenForm");
-    Registrieren<TaktVersionAuswaehlenForm>(haupt, "TaktVersionAuswaehlenForm");
-    Registrieren<TaktVersionLoeschenForm>(haupt, "TaktVersionLoeschenForm");
-    Registrieren<TaktAuswertungenAnsehenForm>(haupt, "TaktAuswertungenAnsehenForm");
-    Registrieren<TaktAuswertungEinlesenForm>(haupt, "TaktAuswertungEinlesenForm");
+    Registrieren<TdatSpieldatenForm>(haupt, formname::kSpieldaten);
+    Registrieren<TaktZugDateiPruefenForm>(haupt, formname::kZugdateiPruefen);
+    Registrieren<TdatKontakteForm>(haupt, formname::kKontakte);
+    Registrieren<TdatSonstigeDatenAeForm>(haupt, formname::kSonstigeDaten);
+    Registrieren<TdatRohLagerAeForm>(haupt, formname::kRohstofflager);
+    Registrieren<TdatKonstDatAeForm>(haupt, formname::kKonstruktionen);
+    Registrieren<TdatSonstigeObjekteAeForm>(haupt, formname::kSonstigeObjekte);
+    Registrieren<TdatTerrorZellenAeForm>(haupt, formname::kTerrorzellen);
+    Registrieren<TdatWRMinenAeForm>(haupt, formname::kWeltraumminen);
+    Registrieren<TdatSonnenDatenAeForm>(haupt, formname::kSonnendaten);
+    Registrieren<TdatEWSTAeForm>(haupt, formname::kSprungtore);
+    Registrieren<TdatHWDatenAeForm>(haupt, formname::kHeimatwelten);
+    Registrieren<TdatPLDatAeForm>(haupt, formname::kPlanetendaten);
+    Registrieren<TdatPunkteAeForm>(haupt, formname::kPunkte);
+    Registrieren<TdatSpioStatusAeForm>(haupt, formname::kSpionageabwehr);
+    Registrieren<TdatWeltRaumSchrottAeForm>(haupt, formname::kWeltraumschrott);
+    Registrieren<TdatEnergieFelderAeForm>(haupt, formname::kEnergiefelder);
+    Registrieren<TdatTransmitterAeForm>(haupt, formname::kTransmitter);
+    Registrieren<TdatStatiwerteAeForm>(haupt, formname::kStatiwerte);
+    Registrieren<TdatHSTAeForm>(haupt, formname::kHandelsstationen);
+    Registrieren<TdatTrupenBezAeForm>(haupt, formname::kTruppentypen);
+    Registrieren<TdatArtefakteAeForm>(haupt, formname::kArtefakte);
+    Registrieren<TdatGalaxieDatenForm>(haupt, formname::kGalaxiedaten);
+    Registrieren<TaktVersionErstellenForm>(haupt, formname::kVersionErstellen);
+    Registrieren<TaktVersionAuswaehlenForm>(haupt, formname::kVersionAuswaehlen);
+    Registrieren<TaktVersionLoeschenForm>(haupt, formname::kVersionLoeschen);
+    Registrieren<TaktAuswertungenAnsehenForm>(haupt, formname::kAuswertungAnsehen);
+    Registrieren<TaktAuswertungEinlesenForm>(haupt, formname::kAuswertungEinlesen);
 }
 
 } // namespace quasaron::ui

@@ -1,5 +1,7 @@
 #include "app/Menuebaum.h"
 
+#include "app/Formnamen.h"
+
 #include <string_view>
 
 namespace quasaron::ui {
@@ -13,27 +15,27 @@ Menueeintrag Unter(const char* text, std::vector<Menueeintrag> unter) { return {
 
 std::vector<Menueeintrag> Datenbaum() {
     return {
-        Form("Spieldaten", "TdatSpieldatenForm"),
-        Unter("Spielerdaten", {Form("Kontakte", "TdatKontakteForm"), Sep(), Form("Punkte", "TdatPunkteAeForm"),
-                               Form("Sonstige Daten", "TdatSonstigeDatenAeForm"),
-                               Form("Rohstofflager", "TdatRohLagerAeForm"),
-                               Form("Statiwerte", "TdatStatiwerteAeForm"),
-                               Form("Handelsstationen", "TdatHSTAeForm"),
-                               Form("Heimatwelten", "TdatHWDatenAeForm"),
-                               Form("Truppentypen", "TdatTrupenBezAeForm"),
-                               Form("Status Spionageabwehr", "TdatSpioStatusAeForm")}),
-        Unter("Großraumsektoren", {Form("Galaxiedaten", "TdatGalaxieDatenForm"),
-                                   Form("Energiefelder", "TdatEnergieFelderAeForm")}),
-        Unter("Sonnen", {Form("Sonnendaten", "TdatSonnenDatenAeForm"),
-                         Form("Transmitterdaten", "TdatTransmitterAeForm"),
-                         Form("erweiterte Sprungtore", "TdatEWSTAeForm")}),
-        Unter("Planeten", {Form("Planetendaten", "TdatPLDatAeForm")}),
-        Unter("Sonstige Objekte", {Form("Objektdaten", "TdatSonstigeObjekteAeForm"),
-                                   Form("Artefakte", "TdatArtefakteAeForm"),
-                                   Form("Terrorzellen", "TdatTerrorZellenAeForm"),
-                                   Form("Weltraumschrott", "TdatWeltRaumSchrottAeForm"),
-                                   Form("Weltraumminen", "TdatWRMinenAeForm")}),
-        Unter("Konstruktionen", {Form("Konstruktionsdaten", "TdatKonstDatAeForm")}),
+        Form("Spieldaten", formname::kSpieldaten),
+        Unter("Spielerdaten", {Form("Kontakte", formname::kKontakte), Sep(), Form("Punkte", formname::kPunkte),
+                               Form("Sonstige Daten", formname::kSonstigeDaten),
+                               Form("Rohstofflager", formname::kRohstofflager),
+                               Form("Statiwerte", formname::kStatiwerte),
+                               Form("Handelsstationen", formname::kHandelsstationen),
+                               Form("Heimatwelten", formname::kHeimatwelten),
+                               Form("Truppentypen", formname::kTruppentypen),
+                               Form("Status Spionageabwehr", formname::kSpionageabwehr)}),
+        Unter("Großraumsektoren", {Form("Galaxiedaten", formname::kGalaxiedaten),
+                                   Form("Energiefelder", formname::kEnergiefelder)}),
+        Unter("Sonnen", {Form("Sonnendaten", formname::kSonnendaten),
+                         Form("Transmitterdaten", formname::kTransmitter),
+                         Form("erweiterte Sprungtore", formname::kSprungtore)}),
+        Unter("Planeten", {Form("Planetendaten", formname::kPlanetendaten)}),
+        Unter("Sonstige Objekte", {Form("Objektdaten", formname::kSonstigeObjekte),
+                                   Form("Artefakte", formname::kArtefakte),
+                                   Form("Terrorzellen", formname::kTerrorzellen),
+                                   Form("Weltraumschrott", formname::kWeltraumschrott),
+                                   Form("Weltraumminen", formname::kWeltraumminen)}),
+        Unter("Konstruktionen", {Form("Konstruktionsdaten", formname::kKonstruktionen)}),
         Unter("Flotten", {Aus("Flottendaten")}),
         Unter("Satelliten", {Aus("Satellitendaten")}),
         Unter("Forschung", {Aus("Projekttexte"), Aus("Forschungsdaten"), Aus("eigene Forschungspunkte")}),
@@ -66,12 +68,12 @@ std::vector<Hauptmenue> Aufbauen() {
 
     return {
         {"Aktionen", false,
-         {Form("Version erstellen", "TaktVersionErstellenForm"), Form("Version auswählen", "TaktVersionAuswaehlenForm"),
-          Form("Version löschen", "TaktVersionLoeschenForm"), Sep(),
-          Form("Auswertung anzeigen", "TaktAuswertungenAnsehenForm"),
-          Form("Auswertung einlesen", "TaktAuswertungEinlesenForm"), Sep(), Aus("Daten importieren"),
+         {Form("Version erstellen", formname::kVersionErstellen), Form("Version auswählen", formname::kVersionAuswaehlen),
+          Form("Version löschen", formname::kVersionLoeschen), Sep(),
+          Form("Auswertung anzeigen", formname::kAuswertungAnsehen),
+          Form("Auswertung einlesen", formname::kAuswertungEinlesen), Sep(), Aus("Daten importieren"),
           Aus("Daten exportieren"), Aus("Worddokument erstellen"), Sep(),
-          Form("Zugdatei prüfen", "TaktZugDateiPruefenForm"), Sep(), ende}},
+          Form("Zugdatei prüfen", formname::kZugdateiPruefen), Sep(), ende}},
         {"Daten", true, Datenbaum()},
         {"Berichte", true, std::move(berichte)},
         {"Karte", true, {Aus("Grossraumsektoren"), Sep(), Aus("Galaxie auswählen"), Aus("Galaxie anzeigen")}},

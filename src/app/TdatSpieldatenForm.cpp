@@ -1,7 +1,7 @@
 #include "app/TdatSpieldatenForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "store/Zahlen.h"
 
 #include <QFormLayout>
@@ -10,9 +10,9 @@
 
 namespace quasaron::ui {
 
-TdatSpieldatenForm::TdatSpieldatenForm(TsysMainForm& haupt, QWidget* eltern) : QWidget(eltern) {
+TdatSpieldatenForm::TdatSpieldatenForm(Formkontext& kontext, QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Spieldaten"));
-    const Programmzustand& z = haupt.zustand();
+    const Programmzustand& z = kontext.zustand();
     const TVersionSatz& v = z.AktVersion;
     const TSpieldaten& s = z.AktSpieldaten;
     const auto zahl = [](std::int32_t n) { return QString::fromStdString(ZahlText(n)); };

@@ -7,13 +7,13 @@ class QLineEdit;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 class TdatSpieldatenForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TdatSpieldatenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatSpieldatenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     // The eleven fields in the order of their labels.
     QLineEdit* feld(int i) const { return m_felder[i]; }

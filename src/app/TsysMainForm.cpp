@@ -1,7 +1,9 @@
 #include "app/TsysMainForm.h"
 
 #include "app/Codec.h"
+#include "app/Formnamen.h"
 #include "app/Menuebaum.h"
+#include "app/Tastenregeln.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "store/Zahlen.h"
 
@@ -71,8 +73,9 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
-    // Keys in the children, see kindOeffnen.
-    qApp->installEventFilter(this);
+    // Keys in the children.
+    m_tasten = new Tastenregeln(m_mdi, this);
+    qApp->installEventFilter(m_tasten);
     menuesAufbauen();
     statusleisteAufbauen();
     statusSetzen(3, QString::fromStdString(m_zustand->versionsText()));
@@ -85,7 +88,7 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
 }
 
 TsysMainForm::~TsysMainForm() {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_tasten);
 }
 
 void TsysMainForm::menuesAufbauen() {
@@ -117,8 +120,8 @@ void TsysMainForm::statusleisteAufbauen() {
 void TsysMainForm::start() {
     // A turn-file check killed while it rewrote the file in place: the file comes first.
     JournalZurueckspielen(*this, this);
-    formOeffnen(m_zustand->versionsregister().existiert() ? QStringLiteral("TaktVersionAuswaehlenForm")
-                                                          : QStringLiteral("TaktVersionErstellenForm"));
+    formOeffnen(m_zustand->versionsregister().existiert() ? formname::kVersionAuswaehlen
+                                                          : formname::kVersionErstellen);
 }
 
 void TsysMainForm::formRegistrieren(const QString& formName, Formfabrik fabrik) {
@@ -176,32 +179,6 @@ bool TsysMainForm::eventFilter(QObject* objekt, QEvent* ereignis) {
             const QVariant platz = fenster->property(kPlatzEigenschaft);
             const bool normal = !(fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
             if (normal && platz.isValid() && platz.toRect() == fenster->geometry()) kindPlatzieren(fenster);
-        }
-    } else if (ereignis->type() == QEvent::KeyPress) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        const bool ohneUmschalter = (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        // Push buttons outside dialogs ignore Enter; in the children it presses them.
-        auto* knopf = qobject_cast<QPushButton*>(objekt);
-        if (knopf && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) && ohneUmschalter &&
-            !knopf->autoDefault() && !knopf->isDefault() && knopf->isEnabled() &&
-            m_mdi->isAncestorOf(knopf)) {
-            knopf->click();
-            return true;
-        }
-        // Alt with a letter that is no mnemonic would type the letter into a text field
-        // (Qt's rule on Linux), to be saved unseen with the record: it types nothing.
-        auto* feld = qobject_cast<QLineEdit*>(objekt);
-        const bool alt =
-            (taste->modifiers() & Qt::AltModifier) && !(taste->modifiers() & Qt::ControlModifier);
-        if (feld && alt && !taste->text().isEmpty() && taste->text().at(0).isPrint() &&
-            m_mdi->isAncestorOf(feld))
-            return true;
-        // Escape that no control of the child used (an open list, say) reaches the child
-        // window, as it reaches a dialog: it closes the window like its close box.
-        auto* fenster = qobject_cast<QMdiSubWindow*>(objekt);
-        if (fenster && taste->key() == Qt::Key_Escape && ohneUmschalter && fenster->mdiArea() == m_mdi) {
-            fenster->close();
-            return true;
         }
     }
     return QMainWindow::eventFilter(objekt, ereignis);

@@ -3,7 +3,8 @@
 // It owns the program state and opens every other window as a child.
 
 #include "app/DialogDienst.h"
-#include "app/Programmzustand.h"
+#include "app/Formkontext.h"
+#include "store/Programmzustand.h"
 
 #include <QHash>
 #include <QIcon>
@@ -24,12 +25,14 @@ namespace quasaron::ui {
 // The program's icon (also installed for the desktop).
 QIcon Programmsymbol();
 
-class TsysMainForm : public QMainWindow {
+class Tastenregeln;
+
+class TsysMainForm : public QMainWindow, public Formkontext {
     Q_OBJECT
 
 public:
     // Creates a form as a child of the frame; the frame shows it.
-    using Formfabrik = std::function<QWidget*(TsysMainForm&)>;
+    using Formfabrik = std::function<QWidget*(Formkontext&)>;
 
     static constexpr const char* kTitel = "KRV - Quasaron - Durazaruvuprogramm";
     static constexpr int kPanels = 5;
@@ -38,8 +41,8 @@ public:
     TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, QWidget* eltern = nullptr);
     ~TsysMainForm() override;
 
-    Programmzustand& zustand() { return *m_zustand; }
-    DialogDienst& dialoge() { return m_dialoge; }
+    Programmzustand& zustand() override { return *m_zustand; }
+    DialogDienst& dialoge() override { return m_dialoge; }
 
     // Start-up after the window is shown: a turn file left half rewritten by a killed
     // check is put back (and the user told), then the selection window opens when the
@@ -50,19 +53,16 @@ public:
     void formRegistrieren(const QString& formName, Formfabrik fabrik);
     bool formRegistriert(const QString& formName) const { return m_fabriken.contains(formName); }
     // A new window of the named form, opened centred as a child; nullptr when unknown.
-    QWidget* formOeffnen(const QString& formName);
+    QWidget* formOeffnen(const QString& formName) override;
     // Shows a form as a new, active child window, centred in the frame and no larger
     // than the frame's client area allows; closing removes it. Until the user moves
     // or resizes it, it stays centred when the frame changes its size (the frame is
     // maximised only after the first child opened).
-    //
-    // Keys in every child: Escape closes the active child as its close box does, unless
-    // a control uses it (an open drop-down list closes); Enter presses the push button
-    // that has the focus.
+    // The keys in every child follow Tastenregeln.
     QMdiSubWindow* kindOeffnen(QWidget* form);
 
     // The top-level menus "Daten", "Berichte", "Karte", "Kalkulation", "Berechnungen".
-    void datenMenuesAktivieren(bool aktiv);
+    void datenMenuesAktivieren(bool aktiv) override;
     // Panels 0 to 2 name the current version, or show their first texts when there is
     // none (then the data menus are disabled too). Follows every change of the version.
     void versionAnzeigen();
@@ -91,6 +91,7 @@ private:
     QLabel* m_panels[kPanels] = {};
     QHash<QString, Formfabrik> m_fabriken;
     QList<QMenu*> m_datenMenues;
+    Tastenregeln* m_tasten = nullptr;
 };
 
 } // namespace quasaron::ui

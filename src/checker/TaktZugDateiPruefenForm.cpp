@@ -2,11 +2,13 @@
 
 #include "app/Codec.h"
 #include "app/Dateiwahl.h"
+#include "app/Formnamen.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
 #include "app/Suchleiste.h"
 #include "app/Textzoom.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "checker/Zugdateipruefung.h"
 #include "checker/Zugjournal.h"
 #include "store/Datei.h"
@@ -26,8 +28,8 @@ constexpr std::size_t kMemoBlock = std::size_t{1} << 18;
 
 } // namespace
 
-TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* eltern)
-    : QWidget(eltern), m_haupt(haupt) {
+TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(Formkontext& kontext, QWidget* eltern)
+    : QWidget(eltern), m_kontext(kontext) {
     setWindowTitle(QStringLiteral("Zugdatei prüfen"));
 
     // Top and bottom group follow the width; the memo takes every change of size.
@@ -66,8 +68,8 @@ TaktZugDateiPruefenForm::TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* e
 }
 
 bool TaktZugDateiPruefenForm::VersionBereit() {
-    if (m_haupt.zustand().versionBereit()) return true;
-    m_haupt.dialoge().meldung(this, QStringLiteral("Zugdatei prüfen"),
+    if (m_kontext.zustand().versionBereit()) return true;
+    m_kontext.dialoge().meldung(this, QStringLiteral("Zugdatei prüfen"),
                               QStringLiteral("Prüfung nicht möglich. Wählen sie eine Version aus."),
                               DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
     return false;
@@ -75,8 +77,8 @@ bool TaktZugDateiPruefenForm::VersionBereit() {
 
 void TaktZugDateiPruefenForm::Button1Click() {
     if (!VersionBereit()) return;
-    JournalZurueckspielen(m_haupt, this);
-    const std::optional<QString> datei = Dateiwahl(m_haupt, "TaktZugDateiPruefenForm").waehlen(this);
+    JournalZurueckspielen(m_kontext, this);
+    const std::optional<QString> datei = Dateiwahl(m_kontext, formname::kZugdateiPruefen).waehlen(this);
     if (!datei) return;
     m_datei->setText(*datei);
     DateiPruefen();
@@ -84,12 +86,12 @@ void TaktZugDateiPruefenForm::Button1Click() {
 
 void TaktZugDateiPruefenForm::EditReturnPressed() {
     if (m_datei->text().trimmed().isEmpty() || !VersionBereit()) return;
-    JournalZurueckspielen(m_haupt, this);
+    JournalZurueckspielen(m_kontext, this);
     // A typed name may be mistyped: a file that cannot be opened is reported, not
     // checked as an empty turn file.
     BinaerDatei datei;
     if (!datei.oeffnen(PfadBytes(m_datei->text()), BinaerDatei::Art::NurLesen)) {
-        m_haupt.dialoge().eaFehler(this, datei.fehler());
+        m_kontext.dialoge().eaFehler(this, datei.fehler());
         return;
     }
     datei.schliessen();
@@ -97,7 +99,7 @@ void TaktZugDateiPruefenForm::EditReturnPressed() {
 }
 
 void TaktZugDateiPruefenForm::DateiPruefen() {
-    Programmzustand& z = m_haupt.zustand();
+    Programmzustand& z = m_kontext.zustand();
     if (m_datei->text().trimmed().isEmpty()) return;
 
     // The lines go to the memo in blocks as they are found, also when a failure stops the run.
@@ -120,13 +122,13 @@ void TaktZugDateiPruefenForm::DateiPruefen() {
                             }
                         });
     ausgeben();
-    if (ergebnis.fehler) m_haupt.dialoge().eaFehler(this, *ergebnis.fehler);
+    if (ergebnis.fehler) m_kontext.dialoge().eaFehler(this, *ergebnis.fehler);
 }
 
-void JournalZurueckspielen(TsysMainForm& haupt, QWidget* eltern) {
-    const auto bericht = ZugjournalWiederherstellen(haupt.zustand().EinstellungsVerzeichnis);
+void JournalZurueckspielen(Formkontext& kontext, QWidget* eltern) {
+    const auto bericht = ZugjournalWiederherstellen(kontext.zustand().EinstellungsVerzeichnis);
     if (!bericht) return;
-    haupt.dialoge().meldung(eltern, QStringLiteral("Zugdatei prüfen"),
+    kontext.dialoge().meldung(eltern, QStringLiteral("Zugdatei prüfen"),
                             QString::fromStdString(bericht->text()), DialogDienst::Knoepfe::Ok,
                             bericht->art == Journalbericht::Art::Wiederhergestellt
                                 ? DialogDienst::Symbol::Information

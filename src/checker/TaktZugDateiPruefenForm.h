@@ -13,13 +13,13 @@ namespace quasaron::ui {
 
 class Suchleiste;
 class Textzoom;
-class TsysMainForm;
+class Formkontext;
 
 class TaktZugDateiPruefenForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TaktZugDateiPruefenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktZugDateiPruefenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QSize sizeHint() const override { return {696, 480}; }
 
@@ -41,7 +41,7 @@ private:
     // Checks the file the field names (the version was tested before).
     void DateiPruefen();
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QLineEdit* m_datei = nullptr;
     QPushButton* m_auswahl = nullptr;
     QPlainTextEdit* m_memo = nullptr;
@@ -51,6 +51,6 @@ private:
 };
 
 // Puts back a turn file that a killed check left half rewritten (Zugjournal) and says so.
-void JournalZurueckspielen(TsysMainForm& haupt, QWidget* eltern);
+void JournalZurueckspielen(Formkontext& kontext, QWidget* eltern);
 
 } // namespace quasaron::ui

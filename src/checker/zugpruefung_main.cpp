@@ -1,7 +1,7 @@
 // quasaron-zugpruefung: the turn-file check of the window, from the command line.
 // Exit status 0: nothing found; 1: faults found; 2: the check could not run.
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "checker/Zugdateipruefung.h"
 #include "checker/Zugjournal.h"
 #include "kommandozeile/Aufruf.h"

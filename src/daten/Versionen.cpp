@@ -1,6 +1,6 @@
 #include "daten/Versionen.h"
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "store/Versionsregister.h"
 #include "store/Windows1252.h"
 #include "store/Zahlen.h"

@@ -3,7 +3,7 @@
 // choose the version are shared, before or after the command.
 // Exit status 0: done, nothing found; 1: differences or problems found; 2: could not run.
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "daten/Ausgabe.h"
 #include "daten/Sicherung.h"
 #include "daten/Versionen.h"

@@ -2,7 +2,9 @@
 
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
-#include "app/TsysMainForm.h"
+#include "app/Formnamen.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "store/Zahlen.h"
 
 #include <QCheckBox>
@@ -30,8 +32,8 @@ bool Enthalten(std::initializer_list<int> nur, int p) {
 
 } // namespace
 
-Satzeditor::Satzeditor(TsysMainForm& haupt, QWidget* eltern, const QString& titel)
-    : QWidget(eltern), m_haupt(haupt), m_plan(haupt.zustand().daten()), m_layout(new QVBoxLayout(this)),
+Satzeditor::Satzeditor(Formkontext& kontext, QWidget* eltern, const QString& titel)
+    : QWidget(eltern), m_kontext(kontext), m_plan(kontext.zustand().daten()), m_layout(new QVBoxLayout(this)),
       m_bau(this, m_layout) {
     setWindowTitle(titel);
 }
@@ -107,13 +109,13 @@ void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern
     reihe->addStretch();
     if (hauptspieler) {
         auto* k = new QPushButton(Utf8(hauptspieler), this);
-        connect(k, &QPushButton::clicked, this, [this] { SpielerdatenOeffnen(m_haupt, schluesselWert(0)); });
+        connect(k, &QPushButton::clicked, this, [this] { SpielerdatenOeffnen(m_kontext, schluesselWert(0)); });
         reihe->addWidget(k);
     }
     if (spielerdaten) {
         auto* k = new QPushButton(Utf8(spielerdaten), this);
         connect(k, &QPushButton::clicked, this, [this] {
-            SpielerdatenOeffnen(m_haupt, m_spielerdaten ? m_spielerdaten() : schluesselWert(0));
+            SpielerdatenOeffnen(m_kontext, m_spielerdaten ? m_spielerdaten() : schluesselWert(0));
         });
         reihe->addWidget(k);
     }
@@ -127,12 +129,12 @@ void Satzeditor::knoepfeAufbauen(const char* spielerdaten, const char* speichern
 }
 
 void Satzeditor::aktuellenSpielerEintragen(int k) {
-    schluesselfeld(k)->setText(QString::fromStdString(ZahlText(m_haupt.zustand().AktVersion.SpielerNr.get())));
+    schluesselfeld(k)->setText(QString::fromStdString(ZahlText(m_kontext.zustand().AktVersion.SpielerNr.get())));
 }
 
 QStringList Satzeditor::spielerliste(Namensersatz ersatz, std::int32_t anzahl) {
     QStringList liste;
-    Programmzustand& z = m_haupt.zustand();
+    Programmzustand& z = m_kontext.zustand();
     if (anzahl < 0) anzahl = z.AktSpieldaten.Spieleranzahl.get();
     for (const std::string& s : SpielerlisteLesen(z.daten(), anzahl, ersatz))
         liste << Text(s);
@@ -141,7 +143,7 @@ QStringList Satzeditor::spielerliste(Namensersatz ersatz, std::int32_t anzahl) {
 
 QStringList Satzeditor::besitzerliste(Namensersatz ersatz, std::int32_t anzahl) {
     QStringList liste;
-    Programmzustand& z = m_haupt.zustand();
+    Programmzustand& z = m_kontext.zustand();
     if (anzahl < 0) anzahl = z.AktSpieldaten.Spieleranzahl.get();
     for (const std::string& s : BesitzerlisteLesen(z.daten(), anzahl, ersatz))
         liste << Text(s);
@@ -179,7 +181,7 @@ Schluesselstand Satzeditor::stand() const {
     Schluesselwerte werte;
     for (int i = 0; i < schluesselAnzahl(); ++i)
         werte.push_back(schluesselWert(i));
-    return m_plan.bewerten(werte, m_haupt.zustand().AktSpieldaten);
+    return m_plan.bewerten(werte, m_kontext.zustand().AktSpieldaten);
 }
 
 void Satzeditor::leeren(std::initializer_list<int> nur) {
@@ -201,7 +203,7 @@ void Satzeditor::laden(std::initializer_list<int> nur) {
             m_bindung.anzeigen(z, *werte[static_cast<std::size_t>(z)]);
     m_bindung.gegenkaestenAbgleichen(werte);
     nachLaden(s);
-    if (e.fehler) m_haupt.dialoge().eaFehler(this, *e.fehler);
+    if (e.fehler) m_kontext.dialoge().eaFehler(this, *e.fehler);
 }
 
 bool Satzeditor::speichern() {
@@ -213,12 +215,12 @@ bool Satzeditor::speichern() {
         werte.push_back(m_bindung.wert(z));
     const Ergebnis<void> e = m_plan.speichern(s, werte, [this](int p, std::uint8_t* b) { nachUebernehmen(p, b); });
     if (!e) {
-        m_haupt.dialoge().eaFehler(this, e.fehler());
+        m_kontext.dialoge().eaFehler(this, e.fehler());
         return false;
     }
     const char* text = speicherText(s);
     if (m_meldungTitel && text)
-        m_haupt.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(text), DialogDienst::Knoepfe::OkAbbrechen);
+        m_kontext.dialoge().meldung(this, Utf8(m_meldungTitel), Utf8(text), DialogDienst::Knoepfe::OkAbbrechen);
     return true;
 }
 
@@ -226,9 +228,9 @@ void Satzeditor::schliessen() {
     FormSchliessen(this);
 }
 
-QWidget* Satzeditor::SpielerdatenOeffnen(TsysMainForm& haupt, std::int32_t spieler) {
-    if (spieler < 1 || spieler > haupt.zustand().AktSpieldaten.Spieleranzahl.get()) return nullptr;
-    QWidget* form = haupt.formOeffnen(QStringLiteral("TdatKontakteForm"));
+QWidget* Satzeditor::SpielerdatenOeffnen(Formkontext& kontext, std::int32_t spieler) {
+    if (spieler < 1 || spieler > kontext.zustand().AktSpieldaten.Spieleranzahl.get()) return nullptr;
+    QWidget* form = kontext.formOeffnen(formname::kKontakte);
     if (auto* editor = qobject_cast<Satzeditor*>(form))
         editor->schluesselfeld(0)->setText(QString::fromStdString(ZahlText(spieler)));
     return form;

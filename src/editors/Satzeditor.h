@@ -35,7 +35,7 @@ class QVBoxLayout;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 // The control a kind of field wants.
 template <Steuerart S> struct SteuerelementVon;
@@ -83,10 +83,10 @@ public:
     const Satzplan& plan() const { return m_plan; }
 
     // Opens a new contacts editor for player n when n is from 1 to "Spieleranzahl".
-    static QWidget* SpielerdatenOeffnen(TsysMainForm& haupt, std::int32_t spieler);
+    static QWidget* SpielerdatenOeffnen(Formkontext& kontext, std::int32_t spieler);
 
 protected:
-    Satzeditor(TsysMainForm& haupt, QWidget* eltern, const QString& titel);
+    Satzeditor(Formkontext& kontext, QWidget* eltern, const QString& titel);
 
     // Construction, in this order: buffers and keys, groups, fields, buttons.
     int puffer(const Dateibeschreibung& d, int satz = 0, Vorlesen v = Vorlesen::Datei);
@@ -148,7 +148,7 @@ protected:
     virtual const char* speicherText(const Schluesselstand&) const { return m_meldungText; }
 
     const std::vector<std::uint8_t>& pufferBytes(int p) const { return m_plan.puffer(p).bytes; }
-    TsysMainForm& haupt() const { return m_haupt; }
+    Formkontext& kontext() const { return m_kontext; }
 
 private:
     struct Schluesselsteuer {
@@ -159,7 +159,7 @@ private:
     int schluesselAnlegen(const Schluessel& s, QWidget* element, Schluesseloptionen o);
     void leeren(std::initializer_list<int> nur);
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     Satzplan m_plan;
     QVBoxLayout* m_layout = nullptr;
     Formularbau m_bau;

@@ -1,9 +1,11 @@
 #include "evaluations/TaktAuswertungEinlesenForm.h"
 
 #include "app/Dateiwahl.h"
+#include "app/Formnamen.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,8 +13,8 @@
 
 namespace quasaron::ui {
 
-TaktAuswertungEinlesenForm::TaktAuswertungEinlesenForm(TsysMainForm& haupt, QWidget* eltern)
-    : QWidget(eltern), m_haupt(haupt) {
+TaktAuswertungEinlesenForm::TaktAuswertungEinlesenForm(Formkontext& kontext, QWidget* eltern)
+    : QWidget(eltern), m_kontext(kontext) {
     setWindowTitle(QStringLiteral("Auswertung einlesen"));
     auto* aussen = new QVBoxLayout(this);
 
@@ -32,15 +34,15 @@ TaktAuswertungEinlesenForm::TaktAuswertungEinlesenForm(TsysMainForm& haupt, QWid
 }
 
 void TaktAuswertungEinlesenForm::Button1Click() {
-    if (const auto datei = Dateiwahl(m_haupt, "TaktAuswertungEinlesenForm").waehlen(this))
+    if (const auto datei = Dateiwahl(m_kontext, formname::kAuswertungEinlesen).waehlen(this))
         m_dateiFeld->setText(*datei);
 }
 
 void TaktAuswertungEinlesenForm::EinlesenClick() {
     // Reading an evaluation into the record files is not done; only the precondition is
     // tested, and the user is told that nothing was read.
-    if (m_haupt.zustand().versionBereit()) {
-        m_haupt.dialoge().meldung(
+    if (m_kontext.zustand().versionBereit()) {
+        m_kontext.dialoge().meldung(
             this, QStringLiteral("Auswertung einlesen"),
             QString::fromUtf8("Die Auswertung wurde nicht in die Version eingelesen: "
                               "Das Einlesen von Auswertungen gibt es in diesem Programm "
@@ -48,7 +50,7 @@ void TaktAuswertungEinlesenForm::EinlesenClick() {
             DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Information);
         return;
     }
-    m_haupt.dialoge().meldung(this, QStringLiteral("Auswertung einlesen"),
+    m_kontext.dialoge().meldung(this, QStringLiteral("Auswertung einlesen"),
                               QString::fromUtf8("Einlesen nicht möglich. Wählen sie eine Spielversion aus."),
                               DialogDienst::Knoepfe::OkAbbrechen, DialogDienst::Symbol::Warnung);
 }

@@ -8,13 +8,13 @@ class QPushButton;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 class TaktAuswertungEinlesenForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TaktAuswertungEinlesenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktAuswertungEinlesenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QLineEdit* dateiFeld() const { return m_dateiFeld; }
     QPushButton* dateiKnopf() const { return m_dateiKnopf; }
@@ -25,7 +25,7 @@ private:
     void Button1Click(); // "..."
     void EinlesenClick();
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QLineEdit* m_dateiFeld = nullptr;
     QPushButton* m_dateiKnopf = nullptr;
     QPushButton* m_einlesen = nullptr;

@@ -2,11 +2,13 @@
 
 #include "app/Codec.h"
 #include "app/Dateiwahl.h"
+#include "app/Formnamen.h"
 #include "app/FormSchliessen.h"
 #include "app/Formzeilen.h"
 #include "app/Suchleiste.h"
 #include "app/Textzoom.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "evaluations/Auswertungsanzeige.h"
 #include "evaluations/Auswertungsdatei.h"
 #include "evaluations/Auswertungsreiniger.h"
@@ -20,8 +22,8 @@
 
 namespace quasaron::ui {
 
-TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QWidget* eltern)
-    : QWidget(eltern), m_haupt(haupt) {
+TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(Formkontext& kontext, QWidget* eltern)
+    : QWidget(eltern), m_kontext(kontext) {
     setWindowTitle(QStringLiteral("Auswertungen ansehen"));
     auto* aussen = new QVBoxLayout(this);
 
@@ -48,7 +50,7 @@ TaktAuswertungenAnsehenForm::TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QW
 }
 
 void TaktAuswertungenAnsehenForm::Button1Click() {
-    const auto datei = Dateiwahl(m_haupt, "TaktAuswertungenAnsehenForm").waehlen(this);
+    const auto datei = Dateiwahl(m_kontext, formname::kAuswertungAnsehen).waehlen(this);
     if (!datei) return;
     m_dateiFeld->setText(*datei);
     if (!m_dateiFeld->text().trimmed().isEmpty()) laden();
@@ -59,7 +61,7 @@ void TaktAuswertungenAnsehenForm::laden() {
     auto gelesen = AuswertungLesen(PfadBytes(m_dateiFeld->text().trimmed()));
     if (!gelesen) return; // cannot be opened: nothing is shown
     if (!*gelesen) {
-        m_haupt.dialoge().eaFehler(this, gelesen->fehler());
+        m_kontext.dialoge().eaFehler(this, gelesen->fehler());
         return;
     }
     std::string text = std::move(gelesen->wert());

@@ -11,13 +11,13 @@ namespace quasaron::ui {
 class Auswertungsanzeige;
 class Suchleiste;
 class Textzoom;
-class TsysMainForm;
+class Formkontext;
 
 class TaktAuswertungenAnsehenForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TaktAuswertungenAnsehenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktAuswertungenAnsehenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QLineEdit* dateiFeld() const { return m_dateiFeld; }
     QPushButton* dateiKnopf() const { return m_dateiKnopf; }
@@ -35,7 +35,7 @@ public:
 private:
     void Button1Click(); // "..."
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QLineEdit* m_dateiFeld = nullptr;
     QPushButton* m_dateiKnopf = nullptr;
     Auswertungsanzeige* m_memo = nullptr;

@@ -1,6 +1,6 @@
 #include "kommandozeile/Aufruf.h"
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "kommandozeile/Hilfeformat.h"
 
 #include <iostream>

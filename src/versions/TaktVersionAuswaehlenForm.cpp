@@ -2,7 +2,8 @@
 
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "store/Zahlen.h"
 #include "store/Zugriffsschicht.h"
 #include "versions/VersionPruefen.h"
@@ -18,17 +19,17 @@
 
 namespace quasaron::ui {
 
-TaktVersionAuswaehlenForm::TaktVersionAuswaehlenForm(TsysMainForm& haupt, QWidget* eltern)
-    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version auswählen"),
+TaktVersionAuswaehlenForm::TaktVersionAuswaehlenForm(Formkontext& kontext, QWidget* eltern)
+    : Versionslistenform(kontext, eltern, QString::fromUtf8("Version auswählen"),
                          QString::fromUtf8("&Auswählen")) {
     connect(aktionsKnopf(), &QPushButton::clicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
     connect(liste(), &QListWidget::itemDoubleClicked, this, &TaktVersionAuswaehlenForm::AuswaehlenClick);
 }
 
 void TaktVersionAuswaehlenForm::AuswaehlenClick() {
-    Programmzustand& z = haupt().zustand();
-    DialogDienst& dialoge = haupt().dialoge();
-    haupt().datenMenuesAktivieren(false);
+    Programmzustand& z = kontext().zustand();
+    DialogDienst& dialoge = kontext().dialoge();
+    kontext().datenMenuesAktivieren(false);
     // A selection that does not succeed leaves no version current: the menus are
     // disabled, and open windows must not go on with a version the status bar no longer names.
     bool ausgewaehlt = false;
@@ -81,13 +82,13 @@ void TaktVersionAuswaehlenForm::AuswaehlenClick() {
     if (!dateienPruefen(satz.Verzeichnis.text(), spieldaten)) return;
     ausgewaehlt = true;
     z.versionSetzen(satz, spieldaten); // the status bar follows
-    haupt().datenMenuesAktivieren(true);
+    kontext().datenMenuesAktivieren(true);
     FormSchliessen(this);
 }
 
 bool TaktVersionAuswaehlenForm::dateienPruefen(const std::string& verzeichnis,
                                                const TSpieldaten& spieldaten) {
-    DialogDienst& dialoge = haupt().dialoge();
+    DialogDienst& dialoge = kontext().dialoge();
     const QString titel = QString::fromUtf8("Versionsprüfung");
     const Dateilage lage = VersionsdateienPruefen(verzeichnis, spieldaten);
     if (lage.fehler) {

@@ -12,7 +12,7 @@ class TaktVersionAuswaehlenForm : public Versionslistenform {
     Q_OBJECT
 
 public:
-    explicit TaktVersionAuswaehlenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktVersionAuswaehlenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QPushButton* auswaehlenKnopf() const { return aktionsKnopf(); }
 

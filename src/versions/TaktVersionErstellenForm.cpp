@@ -2,7 +2,8 @@
 
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "store/Datei.h"
 #include "store/Versionsregister.h"
 #include "store/Zahlen.h"
@@ -35,8 +36,8 @@ constexpr const char* kTitel = "Version erstellen";
 
 } // namespace
 
-TaktVersionErstellenForm::TaktVersionErstellenForm(TsysMainForm& haupt, QWidget* eltern)
-    : QWidget(eltern), m_haupt(haupt) {
+TaktVersionErstellenForm::TaktVersionErstellenForm(Formkontext& kontext, QWidget* eltern)
+    : QWidget(eltern), m_kontext(kontext) {
     setWindowTitle(QString::fromUtf8(kTitel));
     auto* aussen = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -91,7 +92,7 @@ void TaktVersionErstellenForm::Button1Click() {
         const QString oben = QFileInfo(start).path();
         start = oben == start || oben == QStringLiteral(".") ? QString() : oben;
     }
-    const auto verzeichnis = m_haupt.dialoge().verzeichnisWaehlen(this, start);
+    const auto verzeichnis = m_kontext.dialoge().verzeichnisWaehlen(this, start);
     if (!verzeichnis) return;
     const QChar trenner = QLatin1Char(kTrenner);
     m_felder[0]->setText(verzeichnis->endsWith(trenner) ? *verzeichnis : *verzeichnis + trenner);
@@ -107,7 +108,7 @@ void TaktVersionErstellenForm::eingabeSperren(bool gesperrt) {
 
 void TaktVersionErstellenForm::StartClick() {
     if (m_laeuft) return;
-    DialogDienst& dialoge = m_haupt.dialoge();
+    DialogDienst& dialoge = m_kontext.dialoge();
 
     // The directory ends with the separator, visibly in the field. A blank field stays
     // blank and is reported below as missing.
@@ -133,7 +134,7 @@ void TaktVersionErstellenForm::StartClick() {
     for (std::size_t i = 0; i < angaben.anzahlen.size(); ++i)
         angaben.anzahlen[i] = Bytes(m_felder[4 + i]->text());
 
-    Versionserstellung erstellung(m_haupt.zustand(), angaben);
+    Versionserstellung erstellung(m_kontext.zustand(), angaben);
     const QString titel = QString::fromUtf8(kTitel);
     const auto warnen = [&](const QString& titelText, const QString& text) {
         dialoge.meldung(this, titelText, text, DialogDienst::Knoepfe::Ok, DialogDienst::Symbol::Warnung);
@@ -187,12 +188,12 @@ void TaktVersionErstellenForm::StartClick() {
 }
 
 bool TaktVersionErstellenForm::vorhandeneVersionKlaeren(Versionserstellung& erstellung) {
-    DialogDienst& dialoge = m_haupt.dialoge();
+    DialogDienst& dialoge = m_kontext.dialoge();
     const QString titel = QString::fromUtf8(kTitel);
     const QString verzeichnis = PfadText(erstellung.verzeichnis());
     // A directory registered already would be listed twice.
     if (const int zeile = erstellung.eingetrageneZeile(); zeile >= 0) {
-        const auto liste = m_haupt.zustand().versionsregister().liste();
+        const auto liste = m_kontext.zustand().versionsregister().liste();
         dialoge.meldung(this, titel,
                         QString::fromUtf8("Das Verzeichnis „%1“ ist schon als Version eingetragen:\r"
                                           "Zeile %2 der Liste, „%3“.")

@@ -13,7 +13,7 @@ class Versionserstellung;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 class TaktVersionErstellenForm : public QWidget {
     Q_OBJECT
@@ -21,7 +21,7 @@ class TaktVersionErstellenForm : public QWidget {
 public:
     static constexpr int kFelder = 11;
 
-    explicit TaktVersionErstellenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktVersionErstellenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     // The eleven fields in the order of their labels ("Verzeichnis" … "Konstruktionsanzahl").
     QLineEdit* feld(int i) const { return m_felder[i]; }
@@ -45,7 +45,7 @@ private:
     // After a version was made or taken over.
     void fertig();
 
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QLineEdit* m_felder[kFelder] = {};
     QPushButton* m_datei = nullptr;
     QProgressBar* m_fortschritt = nullptr;

@@ -1,7 +1,8 @@
 #include "versions/TaktVersionLoeschenForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/DialogDienst.h"
+#include "app/Formkontext.h"
 #include "store/Versionsregister.h"
 
 #include <QListWidget>
@@ -9,19 +10,19 @@
 
 namespace quasaron::ui {
 
-TaktVersionLoeschenForm::TaktVersionLoeschenForm(TsysMainForm& haupt, QWidget* eltern)
-    : Versionslistenform(haupt, eltern, QString::fromUtf8("Version löschen"), QString::fromUtf8("&Löschen")) {
+TaktVersionLoeschenForm::TaktVersionLoeschenForm(Formkontext& kontext, QWidget* eltern)
+    : Versionslistenform(kontext, eltern, QString::fromUtf8("Version löschen"), QString::fromUtf8("&Löschen")) {
     connect(aktionsKnopf(), &QPushButton::clicked, this, &TaktVersionLoeschenForm::LoeschenClick);
 }
 
 void TaktVersionLoeschenForm::LoeschenClick() {
-    Programmzustand& z = haupt().zustand();
+    Programmzustand& z = kontext().zustand();
     Versionsregister registerDatei = z.versionsregister();
     const int zeile = gewaehlteZeile();
     const auto vorher = registerDatei.liste();
     // Without a selected line nothing is skipped: the registry is rewritten unchanged.
     auto r = registerDatei.entfernen(zeile);
-    if (!r) haupt().dialoge().eaFehler(this, r.fehler());
+    if (!r) kontext().dialoge().eaFehler(this, r.fehler());
     FormCreate();
     // The current version, once no longer registered, is current no more.
     if (r && zeile >= 0 && static_cast<std::size_t>(zeile) < vorher.size() &&

@@ -9,7 +9,7 @@ class TaktVersionLoeschenForm : public Versionslistenform {
     Q_OBJECT
 
 public:
-    explicit TaktVersionLoeschenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TaktVersionLoeschenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QPushButton* loeschenKnopf() const { return aktionsKnopf(); }
 

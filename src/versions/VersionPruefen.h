@@ -2,7 +2,7 @@
 // The check every selection makes: data written by this program version passes,
 // older data is brought up to date when the user agrees, newer data is refused.
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "store/Ergebnis.h"
 #include "store/TVersionSatz.h"
 

@@ -3,7 +3,7 @@
 // the checks before anything is written, and the writing of every record file with
 // zeroed records. The position advances by 3 after each step, 29 steps in all.
 
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "store/Ergebnis.h"
 #include "store/TSpieldaten.h"
 #include "store/TVersionSatz.h"

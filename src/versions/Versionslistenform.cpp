@@ -2,7 +2,7 @@
 
 #include "app/Codec.h"
 #include "app/FormSchliessen.h"
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "store/Versionsregister.h"
 
 #include <QHBoxLayout>
@@ -13,9 +13,9 @@
 
 namespace quasaron::ui {
 
-Versionslistenform::Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel,
+Versionslistenform::Versionslistenform(Formkontext& kontext, QWidget* eltern, const QString& titel,
                                        const QString& aktion)
-    : QWidget(eltern), m_haupt(haupt) {
+    : QWidget(eltern), m_kontext(kontext) {
     setWindowTitle(titel);
     auto* aussen = new QVBoxLayout(this);
     m_liste = new QListWidget(this);
@@ -51,7 +51,7 @@ int Versionslistenform::gewaehlteZeile() const {
 
 void Versionslistenform::FormCreate() {
     m_liste->clear();
-    for (const TVersionSatz& satz : m_haupt.zustand().versionsregister().liste())
+    for (const TVersionSatz& satz : m_kontext.zustand().versionsregister().liste())
         m_liste->addItem(Text(Versionsregister::listenZeile(satz)));
 }
 

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace quasaron::ui {
 
-class TsysMainForm;
+class Formkontext;
 
 class Versionslistenform : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     int gewaehlteZeile() const;
 
 protected:
-    Versionslistenform(TsysMainForm& haupt, QWidget* eltern, const QString& titel, const QString& aktion);
+    Versionslistenform(Formkontext& kontext, QWidget* eltern, const QString& titel, const QString& aktion);
 
     // Enter on the list acts as the action button (on the selected line).
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -31,10 +31,10 @@ protected:
     // Empties the list and fills it from the registry in file order.
     void FormCreate();
     QPushButton* aktionsKnopf() const { return m_aktion; }
-    TsysMainForm& haupt() const { return m_haupt; }
+    Formkontext& kontext() const { return m_kontext; }
 
 private:
-    TsysMainForm& m_haupt;
+    Formkontext& m_kontext;
     QListWidget* m_liste = nullptr;
     QPushButton* m_aktion = nullptr;
     QPushButton* m_abbruch = nullptr;

@@ -206,7 +206,7 @@ TEST(TsysMainForm, DataEntriesAreEnabledExactlyWhenTheirWindowIsRegistered) {
     ASSERT_NE(punkte, nullptr);
     EXPECT_FALSE(punkte->isEnabled());
     bool geoeffnet = false;
-    ohne.formRegistrieren(QStringLiteral("TdatPunkteAeForm"), [&](ui::TsysMainForm&) -> QWidget* {
+    ohne.formRegistrieren(QStringLiteral("TdatPunkteAeForm"), [&](ui::Formkontext&) -> QWidget* {
         geoeffnet = true;
         return nullptr;
     });

@@ -12,8 +12,8 @@ namespace {
 constexpr int kSpieler = HSTBeschreibung::kSpieler, kBeiSpieler = HSTBeschreibung::kBeiSpieler;
 } // namespace
 
-TdatHSTAeForm::TdatHSTAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Handelsstationen")) {
+TdatHSTAeForm::TdatHSTAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Handelsstationen")) {
     const HSTBeschreibung& d = HSTDatei();
     m_erlaubnisPuffer = puffer(d, HSTBeschreibung::kErlaubnisSatz);
     m_stationPuffer = puffer(d, HSTBeschreibung::kStationSatz);

@@ -12,7 +12,7 @@ class TdatHSTAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatHSTAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatHSTAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 protected:
     void schluesselGeaendert(int k) override;

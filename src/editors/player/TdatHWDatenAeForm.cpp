@@ -1,7 +1,7 @@
 #include "editors/player/TdatHWDatenAeForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "editors/player/Heimatwelten.h"
 #include "records/Spielerbeschreibungen.h"
 #include "store/Zahlen.h"
@@ -45,8 +45,8 @@ void Fuellen(QComboBox* liste, const std::vector<std::int32_t>& nummern, std::in
 
 // Item i stands for number i + 1 while a list holds every galaxy, sun or planet; the
 // number saved is read from the list's text, chosen or typed.
-TdatHWDatenAeForm::TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Heimatweltdaten")) {
+TdatHWDatenAeForm::TdatHWDatenAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Heimatweltdaten")) {
     for (int i = 0; i < 3; ++i)
         puffer(HeimatDatei(i), 0, Vorlesen::Nichts);
     schluessel(HeimatDatei(0).schluessel()[0]);
@@ -80,7 +80,7 @@ std::int32_t TdatHWDatenAeForm::nummer(int i) const {
 
 void TdatHWDatenAeForm::galaxienFuellen() {
     std::vector<std::int32_t> alle;
-    for (std::int32_t g = 1; g <= haupt().zustand().AktSpieldaten.Galaxieanzahl.get(); ++g)
+    for (std::int32_t g = 1; g <= kontext().zustand().AktSpieldaten.Galaxieanzahl.get(); ++g)
         alle.push_back(g);
     Fuellen(galaxieliste(), alle, 0, GalaxieEintrag);
 }
@@ -124,7 +124,7 @@ void TdatHWDatenAeForm::nachLaden(const Schluesselstand&) {
 void TdatHWDatenAeForm::sonnenAufbauen() {
     if (m_laedt) return;
     const std::int32_t g = galaxieliste()->currentIndex() + 1;
-    Programmzustand& z = haupt().zustand();
+    Programmzustand& z = kontext().zustand();
     const std::vector<std::int32_t> sonnen =
         SonnenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, m_nurEigene->isChecked());
     Fuellen(sonnenliste(), sonnen, g == m_heimat[kGalaxie] ? m_heimat[kSonne] : 0, SonnenEintrag);
@@ -135,7 +135,7 @@ void TdatHWDatenAeForm::planetenAufbauen() {
     if (m_laedt) return;
     const std::int32_t g = galaxieliste()->currentIndex() + 1;
     const std::int32_t s = nummer(kSonne);
-    Programmzustand& z = haupt().zustand();
+    Programmzustand& z = kontext().zustand();
     const std::vector<std::int32_t> planeten =
         PlanetenAuswahl(z.daten(), z.AktSpieldaten, schluesselWert(0), g, s, m_nurEigene->isChecked());
     const bool heimatsonne = g == m_heimat[kGalaxie] && s == m_heimat[kSonne];
@@ -144,7 +144,7 @@ void TdatHWDatenAeForm::planetenAufbauen() {
 
 // Saved only when galaxy, sun and planet are each in range.
 bool TdatHWDatenAeForm::speichernErlaubt(const Schluesselstand&) const {
-    const TSpieldaten& z = haupt().zustand().AktSpieldaten;
+    const TSpieldaten& z = kontext().zustand().AktSpieldaten;
     return ImBereich(nummer(kGalaxie), z.Galaxieanzahl.get()) &&
            ImBereich(nummer(kSonne), z.Sonnenanzahl.get()) &&
            ImBereich(nummer(kPlanet), z.Planetenanzahl.get());

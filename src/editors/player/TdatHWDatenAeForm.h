@@ -14,7 +14,7 @@ class TdatHWDatenAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatHWDatenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatHWDatenAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QComboBox* galaxieliste() const { return m_listen[0]; }
     QComboBox* sonnenliste() const { return m_listen[1]; }

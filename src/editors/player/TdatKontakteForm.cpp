@@ -8,8 +8,8 @@ namespace {
 enum { kAdresse, kKommunikation };
 } // namespace
 
-TdatKontakteForm::TdatKontakteForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Kontakte")) {
+TdatKontakteForm::TdatKontakteForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Kontakte")) {
     const KontakteBeschreibung& d = KontakteDatei();
     puffer(d, 0, Vorlesen::Nichts);
     schluessel(d.schluessel()[0]);

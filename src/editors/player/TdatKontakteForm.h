@@ -10,7 +10,7 @@ class TdatKontakteForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatKontakteForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatKontakteForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

@@ -4,8 +4,8 @@
 
 namespace quasaron::ui {
 
-TdatPunkteAeForm::TdatPunkteAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Punkte")) {
+TdatPunkteAeForm::TdatPunkteAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Punkte")) {
     const PunkteBeschreibung& d = PunkteDatei();
     puffer(d);
     schluessel(d.schluessel()[0]);

@@ -10,7 +10,7 @@ class TdatPunkteAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatPunkteAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatPunkteAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

@@ -4,8 +4,8 @@
 
 namespace quasaron::ui {
 
-TdatRohLagerAeForm::TdatRohLagerAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Rohstofflager ändern")) {
+TdatRohLagerAeForm::TdatRohLagerAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Rohstofflager ändern")) {
     const SonstBeschreibung& d = SonstDatei();
     puffer(d);
     schluessel(d.schluessel()[SonstBeschreibung::kSpieler]);

@@ -10,7 +10,7 @@ class TdatRohLagerAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatRohLagerAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatRohLagerAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

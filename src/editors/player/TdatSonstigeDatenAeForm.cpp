@@ -4,8 +4,8 @@
 
 namespace quasaron::ui {
 
-TdatSonstigeDatenAeForm::TdatSonstigeDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("sonstige Spielerdaten ändern")) {
+TdatSonstigeDatenAeForm::TdatSonstigeDatenAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("sonstige Spielerdaten ändern")) {
     const SonstBeschreibung& s = SonstDatei();
     const Sonst2Beschreibung& s2 = Sonst2Datei();
     puffer(s);

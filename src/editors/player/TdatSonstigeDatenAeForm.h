@@ -10,7 +10,7 @@ class TdatSonstigeDatenAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatSonstigeDatenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatSonstigeDatenAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

@@ -4,8 +4,8 @@
 
 namespace quasaron::ui {
 
-TdatSpioStatusAeForm::TdatSpioStatusAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Status der Spionageabwehr")) {
+TdatSpioStatusAeForm::TdatSpioStatusAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Status der Spionageabwehr")) {
     const SpiowertBeschreibung& d = SpiowertDatei();
     puffer(d, 0, Vorlesen::Nichts);
     schluessel(d.schluessel()[0]);

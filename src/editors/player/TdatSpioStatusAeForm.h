@@ -10,7 +10,7 @@ class TdatSpioStatusAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatSpioStatusAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatSpioStatusAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

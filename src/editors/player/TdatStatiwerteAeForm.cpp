@@ -13,8 +13,8 @@ namespace {
 constexpr int kHauptspieler = SonstBeschreibung::kSpieler, kAndererSpieler = SonstBeschreibung::kAndererSpieler;
 } // namespace
 
-TdatStatiwerteAeForm::TdatStatiwerteAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Statiwerte ändern")) {
+TdatStatiwerteAeForm::TdatStatiwerteAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Statiwerte ändern")) {
     const SonstBeschreibung& d = SonstDatei();
     puffer(d);
     schluessel(d.schluessel()[kHauptspieler]);

@@ -13,7 +13,7 @@ class TdatStatiwerteAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatStatiwerteAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatStatiwerteAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 protected:
     void schluesselGeaendert(int k) override;

@@ -9,8 +9,8 @@ namespace quasaron::ui {
 
 // TRUPTYP1.REC to TRUPTYP5.REC, opened directly; the record is the name alone, written
 // without reading it first.
-TdatTrupenBezAeForm::TdatTrupenBezAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Truppentypenbezeichnung")) {
+TdatTrupenBezAeForm::TdatTrupenBezAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Truppentypenbezeichnung")) {
     for (int k = 1; k <= kTruppentypAnzahl; ++k)
         puffer(TruppentypDatei(k), 0, Vorlesen::Nichts);
     schluessel(TruppentypDatei(1).schluessel()[0]);

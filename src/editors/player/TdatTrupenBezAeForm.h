@@ -11,7 +11,7 @@ class TdatTrupenBezAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatTrupenBezAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatTrupenBezAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

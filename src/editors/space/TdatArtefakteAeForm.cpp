@@ -1,6 +1,6 @@
 #include "editors/space/TdatArtefakteAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 #include <QFontMetrics>
@@ -12,8 +12,8 @@ namespace {
 constexpr int kSpieler = ArtefaktBeschreibung::kSpieler;
 } // namespace
 
-TdatArtefakteAeForm::TdatArtefakteAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Artefakte ändern")) {
+TdatArtefakteAeForm::TdatArtefakteAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Artefakte ändern")) {
     const ArtefaktBeschreibung& d = ArtefaktDatei();
     puffer(d);
     schluessel(d.schluessel()[ArtefaktBeschreibung::kArtefakt]);

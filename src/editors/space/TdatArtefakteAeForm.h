@@ -10,7 +10,7 @@ class TdatArtefakteAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatArtefakteAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatArtefakteAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 protected:
     const char* speicherText(const Schluesselstand& s) const override;

@@ -1,14 +1,14 @@
 #include "editors/space/TdatEWSTAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 #include <QComboBox>
 
 namespace quasaron::ui {
 
-TdatEWSTAeForm::TdatEWSTAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("erweiterte Sprungtore")) {
+TdatEWSTAeForm::TdatEWSTAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("erweiterte Sprungtore")) {
     const SonneBeschreibung& d = SonneDatei();
     puffer(d);
     schluessel(d.schluessel()[0]);

@@ -11,7 +11,7 @@ class TdatEWSTAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatEWSTAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatEWSTAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 };
 

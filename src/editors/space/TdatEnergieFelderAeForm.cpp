@@ -1,12 +1,12 @@
 #include "editors/space/TdatEnergieFelderAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
-TdatEnergieFelderAeForm::TdatEnergieFelderAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Energiefelder")) {
+TdatEnergieFelderAeForm::TdatEnergieFelderAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Energiefelder")) {
     const GrosfeldBeschreibung& d = GrosfeldDatei();
     puffer(d, 0, Vorlesen::Nichts);
     schluessel(d.schluessel()[0]);

@@ -10,7 +10,7 @@ class TdatEnergieFelderAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatEnergieFelderAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatEnergieFelderAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

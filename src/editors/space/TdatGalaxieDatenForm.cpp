@@ -11,8 +11,8 @@ constexpr int kGalaxie = GSchirmBeschreibung::kGalaxie, kSpieler = GSchirmBeschr
 } // namespace
 
 // Buffers in save order: the four one-byte files, GALAXY.REC, GSCHIRM.REC.
-TdatGalaxieDatenForm::TdatGalaxieDatenForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Galaxiedaten")) {
+TdatGalaxieDatenForm::TdatGalaxieDatenForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Galaxiedaten")) {
     const Datei einByte[] = {Datei::GGXAN, Datei::GGYAN, Datei::GGXMAX, Datei::GGYMAX};
     for (Datei d : einByte)
         puffer(GalaxiewertDatei(d), 0, Vorlesen::Nichts);

@@ -13,7 +13,7 @@ class TdatGalaxieDatenForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatGalaxieDatenForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatGalaxieDatenForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 protected:
     void schluesselGeaendert(int k) override;

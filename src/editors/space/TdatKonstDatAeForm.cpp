@@ -1,7 +1,7 @@
 #include "editors/space/TdatKonstDatAeForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "editors/space/Konstruktionssuche.h"
 #include "records/Raumbeschreibungen.h"
 #include "store/Windows1252.h"
@@ -24,8 +24,8 @@ QString Suchform(const QString& text) {
 
 } // namespace
 
-TdatKonstDatAeForm::TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Konstruktionen ändern/anlegen")) {
+TdatKonstDatAeForm::TdatKonstDatAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Konstruktionen ändern/anlegen")) {
     const KonstBeschreibung& k = KonstDatei();
     const Konst2Beschreibung& k2 = Konst2Datei();
     puffer(k);
@@ -71,10 +71,10 @@ TdatKonstDatAeForm::TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern)
 void TdatKonstDatAeForm::suchen() {
     const std::int32_t spieler = FeldZahl(Bytes(schluesselfeld(0)->text()));
     schluesselfeld(1)->clear();
-    if (spieler < 1 || spieler > haupt().zustand().AktSpieldaten.Spieleranzahl.get()) return;
+    if (spieler < 1 || spieler > kontext().zustand().AktSpieldaten.Spieleranzahl.get()) return;
     const QString such = Suchform(m_suche->text());
     const std::int32_t k =
-        KonstruktionSuchen(haupt().zustand().daten(), haupt().zustand().AktSpieldaten, spieler, Bytes(such));
+        KonstruktionSuchen(kontext().zustand().daten(), kontext().zustand().AktSpieldaten, spieler, Bytes(such));
     if (k == 0) return;
     schluesselfeld(1)->setText(QString::fromStdString(ZahlText(k)));
     const QSignalBlocker sperre(m_suche);

@@ -11,7 +11,7 @@ class TdatKonstDatAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatKonstDatAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatKonstDatAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     QLineEdit* suchfeld() const { return m_suche; }
 

@@ -1,7 +1,7 @@
 #include "editors/space/TdatPLDatAeForm.h"
 
 #include "app/Codec.h"
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "editors/space/Planetkopplung.h"
 #include "records/Raumbeschreibungen.h"
 #include "store/Planetformat.h"
@@ -48,8 +48,8 @@ constexpr std::array<const char*, 15> kKlassen = KlassenEintraege();
 
 } // namespace
 
-TdatPLDatAeForm::TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Planetendaten ändern")) {
+TdatPLDatAeForm::TdatPLDatAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Planetendaten ändern")) {
     const Planet1Beschreibung& p1 = Planet1Datei();
     const Planet2Beschreibung& p2 = Planet2Datei();
     puffer(p1);

@@ -18,7 +18,7 @@ class TdatPLDatAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatPLDatAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatPLDatAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
     // Internal amount and value class of raw material m (1 to 15).
     QLineEdit* menge(int m) const { return m_menge.at(static_cast<std::size_t>(m - 1)); }

@@ -1,12 +1,12 @@
 #include "editors/space/TdatSonnenDatenAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
-TdatSonnenDatenAeForm::TdatSonnenDatenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Sonnendaten")) {
+TdatSonnenDatenAeForm::TdatSonnenDatenAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Sonnendaten")) {
     const SonneBeschreibung& d = SonneDatei();
     puffer(d);
     schluessel(d.schluessel()[0]);

@@ -10,7 +10,7 @@ class TdatSonnenDatenAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatSonnenDatenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatSonnenDatenAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

@@ -1,6 +1,6 @@
 #include "editors/space/TdatSonstigeObjekteAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 #include "store/Formatkonstanten.h"
 #include "store/Rohstoffnamen.h"
@@ -14,8 +14,8 @@ namespace {
 constexpr int kDaten = 0, kWurmloecher = 1, kAussenposten = 2;
 } // namespace
 
-TdatSonstigeObjekteAeForm::TdatSonstigeObjekteAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Sonstige Objekte ändern")) {
+TdatSonstigeObjekteAeForm::TdatSonstigeObjekteAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Sonstige Objekte ändern")) {
     const KometBeschreibung& d = KometDatei();
     puffer(d);
     schluessel(d.schluessel()[0]);

@@ -13,7 +13,7 @@ class TdatSonstigeObjekteAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatSonstigeObjekteAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatSonstigeObjekteAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 private:
     // Empties "Rohstoffart" and fills it with the items of the selected kind.

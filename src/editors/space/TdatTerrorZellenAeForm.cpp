@@ -1,14 +1,14 @@
 #include "editors/space/TdatTerrorZellenAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 #include <QComboBox>
 
 namespace quasaron::ui {
 
-TdatTerrorZellenAeForm::TdatTerrorZellenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Terrorzellen")) {
+TdatTerrorZellenAeForm::TdatTerrorZellenAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Terrorzellen")) {
     const TerrorBeschreibung& d = TerrorDatei();
     puffer(d);
     schluessel(d.schluessel()[0]);
@@ -24,7 +24,7 @@ TdatTerrorZellenAeForm::TdatTerrorZellenAeForm(TsysMainForm& haupt, QWidget* elt
     aufbauEnde();
     listeFuellen(spieler, besitzerliste(Namensersatz::UnlesbarFragezeichen));
     // Item n is player n; a number with no item selects none.
-    const std::int32_t aktuell = haupt.zustand().AktVersion.SpielerNr.get();
+    const std::int32_t aktuell = kontext.zustand().AktVersion.SpielerNr.get();
     spieler->setCurrentIndex(aktuell >= 0 && aktuell < spieler->count() ? aktuell : -1);
     knoepfeAufbauen("Spielerdaten", "Speichern", "Abbruch");
     // The position of the selected owner item.

@@ -10,7 +10,7 @@ class TdatTerrorZellenAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatTerrorZellenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatTerrorZellenAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 
 };
 

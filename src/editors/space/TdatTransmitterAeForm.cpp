@@ -1,14 +1,14 @@
 #include "editors/space/TdatTransmitterAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
 // One buffer per file in the order TRANS1.REC to TRANS5.REC; each is opened, written and
 // closed before the next, so the one slot of the one-byte files is never shared.
-TdatTransmitterAeForm::TdatTransmitterAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Transmitterwerte")) {
+TdatTransmitterAeForm::TdatTransmitterAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Transmitterwerte")) {
     const auto& t1 = TransmitterzahlDatei(Datei::TRANS1);
     const auto& t2 = TransmitterzahlDatei(Datei::TRANS2);
     const auto& t3 = TransmitterzahlDatei(Datei::TRANS3);

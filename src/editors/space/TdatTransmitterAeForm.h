@@ -10,7 +10,7 @@ class TdatTransmitterAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatTransmitterAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatTransmitterAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

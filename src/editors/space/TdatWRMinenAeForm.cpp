@@ -1,6 +1,6 @@
 #include "editors/space/TdatWRMinenAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 #include <QComboBox>
@@ -10,8 +10,8 @@ namespace quasaron::ui {
 
 // Read finds the entry (zeros when there is none); write updates it in place or appends
 // it; nothing but the amount comes from the controls.
-TdatWRMinenAeForm::TdatWRMinenAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Weltraumminen ändern")) {
+TdatWRMinenAeForm::TdatWRMinenAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Weltraumminen ändern")) {
     const MinenBeschreibung& d = MinenDatei();
     puffer(d, 0, Vorlesen::Nichts);
     schluessel(d.schluessel()[MinenBeschreibung::kGalaxie]);
@@ -25,7 +25,7 @@ TdatWRMinenAeForm::TdatWRMinenAeForm(TsysMainForm& haupt, QWidget* eltern)
     {
         // The current player is selected; with the other keys empty nothing is loaded.
         const QSignalBlocker sperre(spieler);
-        const std::int32_t aktuell = haupt.zustand().AktVersion.SpielerNr.get();
+        const std::int32_t aktuell = kontext.zustand().AktVersion.SpielerNr.get();
         spieler->setCurrentIndex(aktuell >= 1 && aktuell <= spieler->count() ? aktuell - 1 : -1);
     }
     spielerdatenAus([this] { return schluesselWert(MinenBeschreibung::kSpieler); });

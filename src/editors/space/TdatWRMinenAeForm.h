@@ -10,7 +10,7 @@ class TdatWRMinenAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatWRMinenAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatWRMinenAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

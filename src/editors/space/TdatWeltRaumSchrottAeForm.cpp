@@ -1,12 +1,12 @@
 #include "editors/space/TdatWeltRaumSchrottAeForm.h"
 
-#include "app/TsysMainForm.h"
+#include "app/Formkontext.h"
 #include "records/Raumbeschreibungen.h"
 
 namespace quasaron::ui {
 
-TdatWeltRaumSchrottAeForm::TdatWeltRaumSchrottAeForm(TsysMainForm& haupt, QWidget* eltern)
-    : Satzeditor(haupt, eltern, QStringLiteral("Weltraumschrott ändern")) {
+TdatWeltRaumSchrottAeForm::TdatWeltRaumSchrottAeForm(Formkontext& kontext, QWidget* eltern)
+    : Satzeditor(kontext, eltern, QStringLiteral("Weltraumschrott ändern")) {
     const MuellBeschreibung& d = MuellDatei();
     puffer(d);
     for (const Schluessel& s : d.schluessel())

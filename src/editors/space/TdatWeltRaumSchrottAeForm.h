@@ -10,7 +10,7 @@ class TdatWeltRaumSchrottAeForm : public Satzeditor {
     Q_OBJECT
 
 public:
-    explicit TdatWeltRaumSchrottAeForm(TsysMainForm& haupt, QWidget* eltern = nullptr);
+    explicit TdatWeltRaumSchrottAeForm(Formkontext& kontext, QWidget* eltern = nullptr);
 };
 
 } // namespace quasaron::ui

@@ -1,4 +1,4 @@
-#include "app/Programmzustand.h"
+#include "store/Programmzustand.h"
 #include "store/Datei.h"
 #include "support/TempVerzeichnis.h"
 

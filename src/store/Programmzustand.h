@@ -3,6 +3,7 @@
 // directories and version, the current version and its game data, and the access
 // layer that works on the current version.
 
+#include "store/Programmversion.h"
 #include "store/TSpieldaten.h"
 #include "store/TVersionSatz.h"
 #include "store/Versionsregister.h"
@@ -17,9 +18,9 @@ class Programmzustand {
 public:
     enum class Einstellungen { Anlegen, NichtAnlegen };
 
-    static constexpr const char* kVersionHaupt = "1";
-    static constexpr const char* kVersionNeben = "00";
-    static constexpr const char* kVersionStand = "12";
+    static constexpr const char* kVersionHaupt = kProgVersionHaupt;
+    static constexpr const char* kVersionNeben = kProgVersionNeben;
+    static constexpr const char* kVersionStand = kProgVersionStand;
     // The name the desktop knows the program by; it names the user's data folder.
     static constexpr const char* kProgrammName = "quasaron";
 
