@@ -4,6 +4,7 @@
 #include "app/Formnamen.h"
 #include "app/Menuebaum.h"
 #include "app/Tastenregeln.h"
+#include "app/UngesicherteEingaben.h"
 #include "checker/TaktZugDateiPruefenForm.h"
 #include "store/Zahlen.h"
 
@@ -74,14 +75,20 @@ TsysMainForm::TsysMainForm(const QString& programmDatei, DialogDienst& dialoge, 
     m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
     // Keys in the children.
-    m_tasten = new Tastenregeln(m_mdi, this);
+    m_tasten = new Tastenregeln(m_mdi, m_dialoge, this);
     qApp->installEventFilter(m_tasten);
     menuesAufbauen();
     statusleisteAufbauen();
     statusSetzen(3, QString::fromStdString(m_zustand->versionsText()));
     m_zustand->beiVersionswechsel([this] { versionAnzeigen(); });
-    // Program end: at once, without asking and without saving.
+    // Program end: at once and without saving; only input not saved yet is asked for.
     connect(this, &TsysMainForm::programmendeGewaehlt, this, [this] {
+        QStringList fenster;
+        for (QMdiSubWindow* f : m_mdi->subWindowList(QMdiArea::CreationOrder))
+            if (auto* e = dynamic_cast<UngesicherteEingaben*>(f->widget()); e && e->hatUngesicherteEingaben())
+                fenster << f->widget()->windowTitle();
+        if (!fenster.isEmpty() && !VerwerfenBestaetigt(m_dialoge, this, QStringLiteral("Programmende"), fenster))
+            return;
         close();
         QCoreApplication::quit();
     });

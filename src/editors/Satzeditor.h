@@ -11,6 +11,7 @@
 // (gegenkasten, anzeigeliste), ends the layout (aufbauEnde), adds its buttons, sets its
 // save message and, when keyed by player, writes the current player.
 
+#include "app/UngesicherteEingaben.h"
 #include "editors/Formularbau.h"
 #include "editors/Satzplan.h"
 #include "editors/Spielerliste.h"
@@ -31,26 +32,20 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace quasaron::ui {
 
 class Formkontext;
+class Hinweiszeile;
 
 // The control a kind of field wants.
 template <Steuerart S> struct SteuerelementVon;
-template <> struct SteuerelementVon<Steuerart::Textfeld> {
-    using Typ = QLineEdit;
-};
-template <> struct SteuerelementVon<Steuerart::Kasten> {
-    using Typ = QCheckBox;
-};
-template <> struct SteuerelementVon<Steuerart::Liste> {
-    using Typ = QComboBox;
-};
-template <> struct SteuerelementVon<Steuerart::Textliste> {
-    using Typ = QComboBox;
-};
+template <> struct SteuerelementVon<Steuerart::Textfeld> { using Typ = QLineEdit; };
+template <> struct SteuerelementVon<Steuerart::Kasten> { using Typ = QCheckBox; };
+template <> struct SteuerelementVon<Steuerart::Liste> { using Typ = QComboBox; };
+template <> struct SteuerelementVon<Steuerart::Textliste> { using Typ = QComboBox; };
 template <typename A> using SteuerelementFuer = typename SteuerelementVon<A::kSteuerart>::Typ;
 
 struct Schluesseloptionen {
@@ -58,7 +53,7 @@ struct Schluesseloptionen {
     int gruppe = -1;     // layout group to put the key in (top row); -1 = the key group
 };
 
-class Satzeditor : public QWidget {
+class Satzeditor : public QWidget, public UngesicherteEingaben {
     Q_OBJECT
 
 public:
@@ -77,6 +72,11 @@ public:
     bool speichern();
     // Closes the window (the frame's child window around the form).
     void schliessen();
+    // The data controls differ from what was last loaded or saved.
+    bool hatUngesicherteEingaben() const override;
+    // The line below the fields: what a save stored differently from what was typed,
+    // why nothing was saved, a record cut by the end of its file.
+    Hinweiszeile* hinweiszeile() const { return m_hinweis; }
 
     // The keys as read and which are in range.
     Schluesselstand stand() const;
@@ -103,7 +103,8 @@ protected:
     // A check box that always shows the opposite of partner (a field's check box).
     QCheckBox* gegenkasten(const char* beschriftung, QCheckBox* partner, const Lage& lage = {});
     // A drop-down list that stores nothing.
-    QComboBox* anzeigeliste(const char* beschriftung, std::span<const char* const> eintraege, const Lage& lage = {});
+    QComboBox* anzeigeliste(const char* beschriftung, std::span<const char* const> eintraege,
+                            const Lage& lage = {});
     // The layout is complete: Tab order, controls emptied.
     void aufbauEnde();
     // Button row: [hauptspieler] [spielerdaten] speichern abbruch; nullptr leaves a button out.
@@ -122,7 +123,8 @@ protected:
     void aktuellenSpielerEintragen(int k = 0);
     // Player lists as screen text: count players (default "Spieleranzahl").
     QStringList spielerliste(Namensersatz ersatz = Namensersatz::LeerFragezeichen, std::int32_t anzahl = -1);
-    QStringList besitzerliste(Namensersatz ersatz = Namensersatz::UnlesbarFragezeichen, std::int32_t anzahl = -1);
+    QStringList besitzerliste(Namensersatz ersatz = Namensersatz::UnlesbarFragezeichen,
+                              std::int32_t anzahl = -1);
     // Replaces the items of a drop-down list, without selection or text, without signals.
     static void listeFuellen(QComboBox* liste, const QStringList& eintraege);
     // When quelle changes (text, item or tick), runs f with ziel's signals blocked.
@@ -142,8 +144,9 @@ protected:
     // Before the controls are read for a save; after the values went into buffer p.
     virtual void vorUebernehmen() {}
     virtual void nachUebernehmen(int /*puffer*/, std::uint8_t* /*bytes*/) {}
-    // Whether a save with the keys in range writes at all (checked before anything).
-    virtual bool speichernErlaubt(const Schluesselstand&) const { return true; }
+    // Why a save with the keys in range writes nothing (checked before anything); empty:
+    // it writes.
+    virtual QString speichernHindernis(const Schluesselstand&) const { return {}; }
     // Save message text, chosen at the save (nullptr: no message).
     virtual const char* speicherText(const Schluesselstand&) const { return m_meldungText; }
 
@@ -158,13 +161,28 @@ private:
     QWidget* feldAnlegen(const Feldbeschreibung& f, const Lage& lage);
     int schluesselAnlegen(const Schluessel& s, QWidget* element, Schluesseloptionen o);
     void leeren(std::initializer_list<int> nur);
+    // What the data controls show now, compared later by hatUngesicherteEingaben.
+    void standMerken();
+    std::vector<Steuerwert> steuerwerte() const;
+    // Every field whose stored value differs from what was typed shows it; the line says which.
+    void gespeichertZeigen(const Schluesselstand& s, const std::vector<Steuerwert>& eingaben);
+    QString schluesselHindernis(const Schluesselstand& s) const;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
     Formkontext& m_kontext;
     Satzplan m_plan;
     QVBoxLayout* m_layout = nullptr;
     Formularbau m_bau;
     Steuerbindung m_bindung;
     std::vector<Schluesselsteuer> m_schluessel;
+    std::vector<Steuerwert> m_stand;
+    Hinweiszeile* m_hinweis = nullptr;
+    QPushButton* m_speichern = nullptr;
+    bool m_gezeigt = false;
     bool m_ausserBereichBehalten = false;
     std::function<std::int32_t()> m_spielerdaten;
     const char* m_meldungTitel = nullptr;

@@ -187,6 +187,20 @@ Schluesselstand Satzplan::bewerten(const Schluesselwerte& werte, const TSpieldat
     return s;
 }
 
+std::int32_t Satzplan::hoechstwert(int k, const TSpieldaten& zaehler) const {
+    std::int64_t n = m_schluessel.at(static_cast<std::size_t>(k)).s.hoechstwert(zaehler);
+    for (const Zeile& z : m_zeilen) {
+        const Feldbeschreibung& f = *z.feld;
+        if (f.jeSchluessel != k) continue;
+        n = std::min<std::int64_t>(n, f.anzahl);
+        const std::size_t groesse = m_puffer[static_cast<std::size_t>(z.puffer)].bytes.size();
+        const std::size_t ende = f.offset + f.bytes();
+        if (ende > groesse) return 0;
+        if (f.schritt > 0) n = std::min<std::int64_t>(n, static_cast<std::int64_t>((groesse - ende) / f.schritt) + 1);
+    }
+    return static_cast<std::int32_t>(n);
+}
+
 bool Satzplan::pufferAktiv(int p, const Schluesselstand& s) const {
     const Satzpuffer& b = m_puffer.at(static_cast<std::size_t>(p));
     return s.pflichtImBereich && s.hat(b.datei->saetze().at(static_cast<std::size_t>(b.satz)).braucht);
@@ -277,9 +291,11 @@ Ergebnis<void> Satzplan::speichern(const Schluesselstand& s, const std::vector<S
         Satzpuffer& b = m_puffer[static_cast<std::size_t>(p)];
         if (q != p) {
             b.bytes = m_puffer[static_cast<std::size_t>(q)].bytes;
-            continue;
+        } else if (Ergebnis<void> e = b.quelle->schreiben(s.werte, b.bytes); !e) {
+            return e;
         }
-        if (Ergebnis<void> e = b.quelle->schreiben(s.werte, b.bytes); !e) return e;
+        b.geladen = true;
+        b.abgeschnitten.reset();
     }
     return {};
 }

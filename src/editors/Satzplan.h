@@ -101,6 +101,8 @@ public:
     // A key is in range from 1 to its maximum and, where fields repeat per key value,
     // to their count and the end of their record.
     Schluesselstand bewerten(const Schluesselwerte& werte, const TSpieldaten& zaehler) const;
+    // The largest value of key k that is in range (below 1: none is).
+    std::int32_t hoechstwert(int k, const TSpieldaten& zaehler) const;
     bool pufferAktiv(int p, const Schluesselstand& s) const;
     bool zeileAktiv(int z, const Schluesselstand& s) const;
 
@@ -112,7 +114,8 @@ public:
     std::vector<std::optional<Steuerwert>> werte(const Schluesselstand& s) const;
     // The save (above); werte has one entry per field. nachher(p, bytes) runs for each
     // active buffer after the values went in, before anything is written. With a
-    // required key out of range nothing happens.
+    // required key out of range nothing happens. After a save the buffers hold what was
+    // written and count as loaded: werte gives what the files now hold.
     Ergebnis<void> speichern(const Schluesselstand& s, const std::vector<Steuerwert>& werte,
                              const std::function<void(int, std::uint8_t*)>& nachher = {});
 

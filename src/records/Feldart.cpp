@@ -80,7 +80,7 @@ Steuerwert Real::lesen(const std::uint8_t* p) const {
 
 void Real::schreiben(std::uint8_t* p, const Steuerwert& w) const {
     Float64LE r;
-    r = FeldReal(w.text);
+    r = RealLesen(w.text).wert;
     std::memcpy(p, &r, sizeof r);
 }
 
@@ -242,6 +242,52 @@ Inhalt Nummernauswahl::inhalt(const std::uint8_t* p) const {
     return ZahlHolen(p, breite, false);
 }
 
+// Typed values stored as something else
+
+namespace {
+bool Nichts(const Steuerwert& w) {
+    return Getrimmt(w.text).empty();
+}
+} // namespace
+
+bool Ganzzahl::andersGespeichert(const Steuerwert& e, const Steuerwert& g) const {
+    if (Nichts(e)) return false;
+    const Zahl z = ZahlLesen(Getrimmt(e.text));
+    return !z.gueltig || ZahlText(z.wert) != g.text;
+}
+
+bool Real::andersGespeichert(const Steuerwert& e, const Steuerwert&) const {
+    return !Nichts(e) && !RealLesen(e.text).gueltig;
+}
+
+bool Text::andersGespeichert(const Steuerwert& e, const Steuerwert& g) const {
+    return Getrimmt(e.text) != g.text;
+}
+
+bool Bit::andersGespeichert(const Steuerwert&, const Steuerwert&) const {
+    return false;
+}
+
+bool Schalter::andersGespeichert(const Steuerwert&, const Steuerwert&) const {
+    return false;
+}
+
+bool Auswahl::andersGespeichert(const Steuerwert&, const Steuerwert&) const {
+    return false;
+}
+
+bool Textauswahl::andersGespeichert(const Steuerwert& e, const Steuerwert& g) const {
+    return Getrimmt(e.text) != g.text;
+}
+
+bool Bitauswahl::andersGespeichert(const Steuerwert&, const Steuerwert&) const {
+    return false;
+}
+
+bool Nummernauswahl::andersGespeichert(const Steuerwert&, const Steuerwert&) const {
+    return false;
+}
+
 // Any kind
 
 std::size_t FeldBytes(const Feldart& art) {
@@ -266,6 +312,10 @@ void FeldSchreiben(const Feldart& art, std::uint8_t* p, const Steuerwert& w) {
 
 Inhalt FeldInhalt(const Feldart& art, const std::uint8_t* p) {
     return std::visit([p](const auto& a) { return a.inhalt(p); }, art);
+}
+
+bool FeldAndersGespeichert(const Feldart& art, const Steuerwert& eingabe, const Steuerwert& gespeichert) {
+    return std::visit([&](const auto& a) { return a.andersGespeichert(eingabe, gespeichert); }, art);
 }
 
 } // namespace quasaron

@@ -61,6 +61,9 @@ struct Ganzzahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // Float64LE in a text field: four decimals and '.'.
@@ -72,6 +75,9 @@ struct Real {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // Short string of at most n characters (length byte + n bytes) in a text field. Typed
@@ -86,6 +92,9 @@ struct Text {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // Bit b (from 1) of a flag byte (breite 1) or word (breite 2) in a check box; the
@@ -100,6 +109,9 @@ struct Bit {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // A yes/no value of breite bytes in a check box: stored as ein or aus; ticked when the
@@ -116,6 +128,9 @@ struct Schalter {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // A code in a drop-down list. Without a code table item i stores erster + i; with one,
@@ -137,6 +152,7 @@ struct Auswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
     // The stored code and the item position it loads as (-1 = none).
     std::int64_t code(const std::uint8_t* p) const;
     int position(const std::uint8_t* p) const;
@@ -153,6 +169,9 @@ struct Textauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // The bits maske of a flag field in a drop-down list: item i stands for the bits
@@ -171,6 +190,9 @@ struct Bitauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 // An unsigned number n in a drop-down list whose items begin with their number (the
@@ -185,9 +207,13 @@ struct Nummernauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
+    // Whether a value typed into the control was stored as something else (a number cut
+    // to the field's width, a text cut to its length, text that is no number).
+    bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
-using Feldart = std::variant<Ganzzahl, Real, Text, Bit, Schalter, Auswahl, Textauswahl, Bitauswahl, Nummernauswahl>;
+using Feldart =
+    std::variant<Ganzzahl, Real, Text, Bit, Schalter, Auswahl, Textauswahl, Bitauswahl, Nummernauswahl>;
 
 // The same for any kind.
 std::size_t FeldBytes(const Feldart& art);
@@ -196,6 +222,7 @@ Steuerart FeldSteuerart(const Feldart& art);
 Steuerwert FeldLesen(const Feldart& art, const std::uint8_t* p);
 void FeldSchreiben(const Feldart& art, std::uint8_t* p, const Steuerwert& w);
 Inhalt FeldInhalt(const Feldart& art, const std::uint8_t* p);
+bool FeldAndersGespeichert(const Feldart& art, const Steuerwert& eingabe, const Steuerwert& gespeichert);
 
 // Integer of breite bytes (1 to 8) at p, little-endian, and the low-order bytes of wert.
 std::int64_t ZahlHolen(const std::uint8_t* p, int breite, bool vorzeichen);

@@ -1,5 +1,6 @@
 #include "store/Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,7 +19,8 @@ int HexZiffer(char c) {
 
 Zahl ZahlLesen(std::string_view text, Hexpraefix praefix) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
 
     int basis = 10;
     bool negativ = false;
@@ -38,7 +40,8 @@ Zahl ZahlLesen(std::string_view text, Hexpraefix praefix) {
     std::int64_t wert = 0;
     std::size_t ziffern = 0;
     for (; i < text.size(); ++i) {
-        const int z = basis == 16 ? HexZiffer(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        const int z =
+            basis == 16 ? HexZiffer(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (z < 0) break;
         const std::int64_t neu = wert * basis + z;
         if (neu > grenze) break; // this digit breaks the 32-bit rule
@@ -65,21 +68,34 @@ std::string_view Getrimmt(std::string_view text) {
     return text.substr(a, e - a + 1);
 }
 
-std::int32_t FeldZahl(std::string_view text, Hexpraefix praefix) { return ZahlLesen(Getrimmt(text), praefix).wert; }
-
-double FeldReal(std::string_view text) {
-    const std::string_view t = Getrimmt(text);
-    if (t.empty()) return 0.0;
-    std::string_view rest = t;
-    if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
-    double wert = 0.0;
-    auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, std::chars_format::general);
-    if (fehler != std::errc{}) return 0.0;
-    if (!std::isfinite(wert)) return 0.0;
-    return wert;
+std::int32_t FeldZahl(std::string_view text, Hexpraefix praefix) {
+    return ZahlLesen(Getrimmt(text), praefix).wert;
 }
 
-std::string ZahlText(std::int64_t wert) { return std::to_string(wert); }
+Kommazahl RealLesen(std::string_view text) {
+    std::string t(Getrimmt(text));
+    Kommazahl k;
+    if (t.empty()) return k;
+    // A decimal comma where the text has no point.
+    if (t.find('.') == std::string::npos) std::replace(t.begin(), t.end(), ',', '.');
+    std::string_view rest = t;
+    if (rest.front() == '+') rest.remove_prefix(1);
+    double wert = 0.0;
+    const auto [ende, fehler] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), wert, std::chars_format::general);
+    if (fehler != std::errc{} || !std::isfinite(wert)) return k;
+    k.wert = wert;
+    k.gueltig = ende == rest.data() + rest.size();
+    return k;
+}
+
+double FeldReal(std::string_view text) {
+    return RealLesen(text).wert;
+}
+
+std::string ZahlText(std::int64_t wert) {
+    return std::to_string(wert);
+}
 
 std::string TausenderText(std::uint64_t wert) {
     const std::string ziffern = std::to_string(wert);

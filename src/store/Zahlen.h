@@ -28,8 +28,14 @@ Zahl ZahlLesen(std::string_view text, Hexpraefix praefix = Hexpraefix::Alle);
 // empty or malformed text never complains.
 std::int32_t FeldZahl(std::string_view text, Hexpraefix praefix = Hexpraefix::Alle);
 
-// Real number of a form field: blanks stripped, '.' as decimal point, optional
-// exponent; empty gives 0; malformed text gives the value of its longest valid start.
+// Real number of a form field: blanks stripped, '.' (or, in a text without '.', ',') as
+// decimal point, optional exponent; empty gives 0; malformed text gives the value of its
+// longest valid start and is not gueltig.
+struct Kommazahl {
+    double wert = 0.0;
+    bool gueltig = false; // the whole text was one finite real number
+};
+Kommazahl RealLesen(std::string_view text);
 double FeldReal(std::string_view text);
 
 // Decimal text of an integer: no leading zeros or blanks, '-' for negatives.

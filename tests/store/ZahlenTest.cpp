@@ -47,13 +47,24 @@ TEST(FeldZahl, VersionCreationTakesOnlyDollarAnd0xAsHexPrefixes) {
     EXPECT_EQ(FeldZahl("x12"), 18);
 }
 
-TEST(FeldReal, ReadsDecimalPointAndExponent) {
-    EXPECT_DOUBLE_EQ(FeldReal("1234.5"), 1234.5);
-    EXPECT_DOUBLE_EQ(FeldReal(" -2.5e2 "), -250.0);
-    EXPECT_DOUBLE_EQ(FeldReal("+3"), 3.0);
-    EXPECT_DOUBLE_EQ(FeldReal(""), 0.0);
-    EXPECT_DOUBLE_EQ(FeldReal("abc"), 0.0);
-    EXPECT_DOUBLE_EQ(FeldReal("1,5"), 1.0);
+// '.' is the decimal point; a text without '.' may use ','. What is read whole is gueltig.
+TEST(RealLesen, ReadsDecimalPointOrCommaAndExponent) {
+    struct Fall {
+        const char* text;
+        double wert;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"1234.5", 1234.5, true}, {" -2.5e2 ", -250.0, true}, {"+3", 3.0, true},   {"", 0.0, false},
+        {"abc", 0.0, false},      {"1,5", 1.5, true},         {" 7,25 ", 7.25, true}, {"1.500", 1.5, true},
+        {"1.500,5", 1.5, false},  {"2x", 2.0, false},         {"1e999", 0.0, false},
+    };
+    for (const Fall& f : faelle) {
+        const Kommazahl k = RealLesen(f.text);
+        EXPECT_DOUBLE_EQ(k.wert, f.wert) << f.text;
+        EXPECT_EQ(k.gueltig, f.gueltig) << f.text;
+        EXPECT_DOUBLE_EQ(FeldReal(f.text), f.wert) << f.text;
+    }
 }
 
 TEST(ZahlText, PlainDecimal) {

@@ -78,10 +78,10 @@ std::int32_t TdatHWDatenAeForm::nummer(int i) const {
     return FeldZahl(Bytes(m_listen[i]->currentText()));
 }
 
+// Every galaxy PLANET1.REC has room for: damaged counts build no endless list.
 void TdatHWDatenAeForm::galaxienFuellen() {
-    std::vector<std::int32_t> alle;
-    for (std::int32_t g = 1; g <= kontext().zustand().AktSpieldaten.Galaxieanzahl.get(); ++g)
-        alle.push_back(g);
+    const std::vector<std::int32_t> alle =
+        GalaxienAuswahl(kontext().zustand().daten(), kontext().zustand().AktSpieldaten);
     Fuellen(galaxieliste(), alle, 0, GalaxieEintrag);
 }
 
@@ -143,11 +143,18 @@ void TdatHWDatenAeForm::planetenAufbauen() {
 }
 
 // Saved only when galaxy, sun and planet are each in range.
-bool TdatHWDatenAeForm::speichernErlaubt(const Schluesselstand&) const {
+QString TdatHWDatenAeForm::speichernHindernis(const Schluesselstand&) const {
     const TSpieldaten& z = kontext().zustand().AktSpieldaten;
-    return ImBereich(nummer(kGalaxie), z.Galaxieanzahl.get()) &&
-           ImBereich(nummer(kSonne), z.Sonnenanzahl.get()) &&
-           ImBereich(nummer(kPlanet), z.Planetenanzahl.get());
+    const struct {
+        const char* name;
+        std::int32_t hoechstwert;
+    } liste[] = {{"Galaxie", z.Galaxieanzahl.get()}, {"Sonne", z.Sonnenanzahl.get()}, {"Planet", z.Planetenanzahl.get()}};
+    for (int i = 0; i < 3; ++i)
+        if (!ImBereich(nummer(i), liste[i].hoechstwert))
+            return QStringLiteral("Nichts gespeichert: „%1“ reicht von 1 bis %2.")
+                .arg(QString::fromUtf8(liste[i].name))
+                .arg(liste[i].hoechstwert);
+    return {};
 }
 
 // The numbers saved are shown as the home world from now on.

@@ -25,7 +25,7 @@ protected:
     void nachLeeren() override;
     void vorLaden(const Schluesselstand& s) override;
     void nachLaden(const Schluesselstand& s) override;
-    bool speichernErlaubt(const Schluesselstand& s) const override;
+    QString speichernHindernis(const Schluesselstand& s) const override;
     void nachUebernehmen(int satz, std::uint8_t* bytes) override;
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+// One line inside a window for what the user should know without a message box: what
+// a save stored differently from what was typed, why nothing was saved, a record cut by
+// the end of its file. A text wider than the line is shortened with "…"; the tooltip
+// and screen readers get it whole.
+
+#include <QLabel>
+
+namespace quasaron::ui {
+
+class Hinweiszeile : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Hinweiszeile(QWidget* eltern);
+    void setzen(const QString& text);
+    const QString& ganzerText() const { return m_text; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void kuerzen();
+    QString m_text;
+};
+
+} // namespace quasaron::ui
