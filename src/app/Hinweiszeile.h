@@ -1,8 +1,9 @@
 #pragma once
-// One line inside a window for what the user should know without a message box: what
+// A strip inside a window for what the user should know without a message box: what
 // a save stored differently from what was typed, why nothing was saved, a record cut by
-// the end of its file. A text wider than the line is shortened with "…"; the tooltip
-// and screen readers get it whole.
+// the end of its file. One line high when it is empty or its text fits; a longer text
+// wraps at word boundaries onto up to three lines (the window grows when it must) and
+// beyond that is shortened with "…"; the tooltip and screen readers get it whole.
 
 #include <QLabel>
 
@@ -18,9 +19,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
-    void kuerzen();
+    void umbrechen();
     QString m_text;
 };
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -286,6 +287,13 @@ TEST_F(EditorBedienung, ARecordCutByTheEndIsShownAndCompleted) {
               QStringLiteral("Der Satz in „SONNE.REC“ ist unvollständig: die Datei endet nach 14 von 28 "
                              "Bytes. Gezeigt wird, was vorhanden ist; Speichern ergänzt den Satz."));
     EXPECT_TRUE(u.dialoge.meldungen.empty());
+    // The narrow window shows the notice whole, its buttons still inside it.
+    EXPECT_FALSE(form->hinweiszeile()->text().contains(QChar(0x2026)))
+        << form->hinweiszeile()->text().toStdString();
+    QWidget* speichern = Knopf(form, QStringLiteral("Speichern"));
+    ASSERT_NE(speichern, nullptr);
+    EXPECT_TRUE(form->rect().contains(QRect(speichern->mapTo(form, QPoint(0, 0)), speichern->size())));
+    EXPECT_GE(fenster().first()->height(), fenster().first()->minimumSizeHint().height());
     Textfeld(form, "x-Koordinate")->setText("7");
     ASSERT_TRUE(form->speichern());
     Bytes erwartet = datei;
