@@ -45,6 +45,11 @@ void Hinweiszeile::resizeEvent(QResizeEvent* ereignis) {
     umbrechen();
 }
 
+void Hinweiszeile::showEvent(QShowEvent* ereignis) {
+    QLabel::showEvent(ereignis);
+    umbrechen();
+}
+
 void Hinweiszeile::changeEvent(QEvent* ereignis) {
     QLabel::changeEvent(ereignis);
     if (ereignis->type() == QEvent::FontChange) umbrechen();
@@ -69,6 +74,8 @@ void Hinweiszeile::umbrechen() {
     setText(zeilen.join(QLatin1Char('\n')));
 
     // Grow, never shrink: buttons do not jump away from the pointer when the text goes.
+    // A hidden window has no width yet; it wraps when it is shown.
+    if (!isVisible()) return;
     const int hoehe = static_cast<int>(std::max<qsizetype>(1, zeilen.size())) * fm.lineSpacing();
     if (hoehe <= height()) return;
     setFixedHeight(hoehe);
