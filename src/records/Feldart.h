@@ -6,6 +6,7 @@
 // place that must learn a new kind.
 
 #include <climits>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,6 +50,21 @@ struct Zusatzcode {
     int position;
 };
 
+// What every kind has: its name and control, the bytes it takes, the control's value
+// of them (lesen) and back (schreiben), the value a tool reads (inhalt), and whether a
+// value typed into the control was stored as something else (andersGespeichert: a
+// number cut to the field's width, a text cut to its length, text that is no number).
+template <typename A>
+concept Feldartig = requires(const A a, const std::uint8_t* p, std::uint8_t* q, const Steuerwert& w) {
+    { A::kName } -> std::convertible_to<const char*>;
+    { A::kSteuerart } -> std::convertible_to<Steuerart>;
+    { a.bytes() } -> std::same_as<std::size_t>;
+    { a.lesen(p) } -> std::same_as<Steuerwert>;
+    a.schreiben(q, w);
+    { a.inhalt(p) } -> std::same_as<Inhalt>;
+    { a.andersGespeichert(w, w) } -> std::same_as<bool>;
+};
+
 // Integer of 1, 2 or 4 bytes in a text field: decimal text; typed text is read
 // leniently and stored in the field's width by its low-order bytes.
 struct Ganzzahl {
@@ -61,8 +77,6 @@ struct Ganzzahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -75,8 +89,6 @@ struct Real {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -92,8 +104,6 @@ struct Text {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -109,8 +119,6 @@ struct Bit {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -128,8 +136,6 @@ struct Schalter {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -169,8 +175,6 @@ struct Textauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -190,8 +194,6 @@ struct Bitauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
@@ -207,13 +209,16 @@ struct Nummernauswahl {
     Steuerwert lesen(const std::uint8_t* p) const;
     void schreiben(std::uint8_t* p, const Steuerwert& w) const;
     Inhalt inhalt(const std::uint8_t* p) const;
-    // Whether a value typed into the control was stored as something else (a number cut
-    // to the field's width, a text cut to its length, text that is no number).
     bool andersGespeichert(const Steuerwert& eingabe, const Steuerwert& gespeichert) const;
 };
 
 using Feldart =
     std::variant<Ganzzahl, Real, Text, Bit, Schalter, Auswahl, Textauswahl, Bitauswahl, Nummernauswahl>;
+
+template <typename... A> constexpr bool AlleFeldartig(std::variant<A...>*) {
+    return (Feldartig<A> && ...);
+}
+static_assert(AlleFeldartig(static_cast<Feldart*>(nullptr)));
 
 // The same for any kind.
 std::size_t FeldBytes(const Feldart& art);
