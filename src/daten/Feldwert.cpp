@@ -41,24 +41,6 @@ double RealGerundet(double wert) {
     return gerundet;
 }
 
-void Utf8Anfuegen(std::string& aus, std::string_view windows1252) {
-    for (const char b : windows1252) {
-        const auto c = static_cast<unsigned char>(b);
-        if (c < 0x80) {
-            aus += b;
-            continue;
-        }
-        const char32_t z = Windows1252Zeichen(c);
-        if (z < 0x800) {
-            aus += static_cast<char>(0xC0 | (z >> 6));
-        } else {
-            aus += static_cast<char>(0xE0 | (z >> 12));
-            aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        }
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    }
-}
-
 std::string FeldwertText(const Feldwert& w) {
     switch (w.art) {
     case Feldwert::Art::Zahl:

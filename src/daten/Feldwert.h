@@ -27,7 +27,5 @@ Feldwert FeldwertVon(const Inhalt& inhalt, bool roh);
 std::string FeldwertText(const Feldwert& w);
 // A real rounded to the four decimals its text shows: the number JSON gets.
 double RealGerundet(double wert);
-// Appends Windows-1252 bytes to aus as UTF-8.
-void Utf8Anfuegen(std::string& aus, std::string_view windows1252);
 
 } // namespace quasaron
