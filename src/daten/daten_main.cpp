@@ -1,4 +1,5 @@
-// quasaron-daten: a version's data from the command line, without the window program.
+// quasaron-daten: a version's data from the command line, without the window program:
+// list the versions, export a record file, show a record, check, back up and compare.
 // Each command registers its options here and runs its core unit; the options that
 // choose the version are shared, before or after the command.
 // Exit status 0: done, nothing found; 1: differences or problems found; 2: could not run.
@@ -29,9 +30,9 @@ using namespace quasaron;
 constexpr const char* kProgramm = "quasaron-daten";
 
 constexpr const char* kBeschreibung =
-    "Liest und sichert die Daten einer Version von Quasaron ohne das Fensterprogramm. Die "
-    "Optionen der Versionswahl stehen vor oder hinter dem Befehl. Mehr zu einem Befehl mit "
-    "quasaron-daten BEFEHL --help.";
+    "Liest, exportiert, prüft, sichert und vergleicht die Daten einer Version von Quasaron ohne "
+    "das Fensterprogramm. Die Optionen der Versionswahl stehen vor oder hinter dem Befehl. Mehr "
+    "zu einem Befehl mit quasaron-daten BEFEHL --help.";
 
 constexpr const char* kSchluss =
     "Rückgabewert: 0 erledigt, nichts gefunden; 1 Unterschiede oder Probleme gefunden; 2 nicht "
@@ -154,7 +155,7 @@ Befehl Export(Aufruf& aufruf, Versionsoptionen& wahl) {
     CLI::App* app = aufruf.befehl("export", "jeder Datensatz einer Satzdatei als Tabelle (CSV oder JSON)");
     app->footer("Die Tabelle hat zuerst die Schlüssel, wie das Fenster sie nennt (eine Datei je Galaxie "
                 "auch die Galaxie), dann eine Spalte je Feld; eine Zeile je Kombination der Schlüssel, "
-                "bei MUELL<g>.REC je Feld x, y, bei WR_MINE<g>.REC je Eintrag. Zahlen dezimal, "
+                "bei MUELL<g>.REC je Rasterfeld x, y, bei WR_MINE<g>.REC je Eintrag. Zahlen dezimal, "
                 "Kommazahlen mit vier Stellen und Punkt, Texte ohne Leerzeichen am Rand, Listen mit dem "
                 "Text ihres Eintrags, Kästchen als 1 oder 0.\n\n" +
                 std::string(kSchluss));
@@ -212,10 +213,10 @@ Befehl Export(Aufruf& aufruf, Versionsoptionen& wahl) {
 
 Befehl Zeigen(Aufruf& aufruf, Versionsoptionen& wahl) {
     CLI::App* app = aufruf.befehl("zeigen", "ein Datensatz einer Satzdatei als Zeilen „Name: Wert“");
-    app->footer("Die Schlüssel stehen in der Reihenfolge des Fensters, etwa zeigen PLANET1.REC 1 2 3 für "
-                "Galaxie 1, Sonne 2, Planet 3; bei MUELL<g>.REC und WR_MINE<g>.REC darf die Galaxie "
-                "fehlen. Fehlt ein Schlüssel, den nur einzelne Felder brauchen (etwa der andere Spieler "
-                "bei SONST.REC), fehlen diese Felder.\n\n" +
+    app->footer("Die Schlüssel stehen in der Reihenfolge des Fensters; bei MUELL<g>.REC und "
+                "WR_MINE<g>.REC darf die Galaxie fehlen. Fehlt ein Schlüssel, den nur einzelne Felder "
+                "brauchen (etwa der andere Spieler bei SONST.REC), fehlen diese Felder. Galaxie 1, Sonne 2, "
+                "Planet 3:\n  quasaron-daten zeigen PLANET1.REC 1 2 3\n\n" +
                 std::string(kSchluss));
     Versionswahl(aufruf, *app, wahl, true);
     struct Optionen {
