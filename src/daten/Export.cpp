@@ -251,7 +251,7 @@ std::vector<std::string> Exportspalten(const Dateibeschreibung& d) {
 
 Datenergebnis<void> Exportieren(const std::string& verzeichnis, const TSpieldaten& zaehler,
                                 const Beschriebene& b, const Exportwahl& wahl, Ausgabe& ausgabe) {
-    if (auto grund = ZaehlerUnbrauchbar(zaehler)) return *grund;
+    if (auto grund = ZaehlerUnbrauchbar(*b.beschreibung, zaehler)) return *grund;
     const Schluesselraum raum(*b.beschreibung, b.galaxie, zaehler);
     auto datei = LesedateiOeffnen(verzeichnis, b, raum, zaehler);
     if (!datei) return Abbruch{datei.grund()};

@@ -64,6 +64,11 @@ std::optional<Abbruch> ZaehlerUnbrauchbar(const TSpieldaten& zaehler) {
     return Abbruch{*text};
 }
 
+std::optional<Abbruch> ZaehlerUnbrauchbar(const Dateibeschreibung& d, const TSpieldaten& zaehler) {
+    if (d.schluessel().empty()) return std::nullopt;
+    return ZaehlerUnbrauchbar(zaehler);
+}
+
 std::string KeineDateiArt(const std::string& pfad) {
     std::error_code ec;
     const fs::file_status eigen = fs::symlink_status(fs::path(pfad), ec);
@@ -104,7 +109,6 @@ std::optional<Abbruch> GroesseUnpassend(const std::string& pfad, std::int64_t gr
 Datenergebnis<Lesedatei> LesedateiOeffnen(const std::string& verzeichnis, const Beschriebene& b,
                                           const Schluesselraum& raum, const TSpieldaten& zaehler) {
     const Dateibeschreibung& d = *b.beschreibung;
-    if (auto grund = ZaehlerUnbrauchbar(zaehler)) return *grund;
     const std::string name = d.dateiname(b.galaxie);
     if (d.jeGalaxie() && b.galaxie > zaehler.Galaxieanzahl.get())
         return Abbruch{name + " gehört zu keiner Galaxie dieser Version: Sie hat " +

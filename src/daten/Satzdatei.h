@@ -26,6 +26,9 @@ Datenergebnis<Beschriebene> BeschriebeneDatei(std::string_view dateiname);
 // The reason why the counts cannot number a version's records (a file would hold more
 // records than 32-bit record numbers reach); nothing when they can.
 std::optional<Abbruch> ZaehlerUnbrauchbar(const TSpieldaten& zaehler);
+// The same for the records of file d: a file without keys (the game data) has its one
+// record whatever the counts say, so that absurd counts can be looked at.
+std::optional<Abbruch> ZaehlerUnbrauchbar(const Dateibeschreibung& d, const TSpieldaten& zaehler);
 
 // "ein Verzeichnis", "eine Pipe" …: what stands under a path that is no regular file;
 // empty for a regular file or nothing.
@@ -38,7 +41,7 @@ struct Lesedatei {
 };
 
 // Opens the file b of the version folder (ending with the separator) for the key space
-// raum, after the checks above.
+// raum (made after ZaehlerUnbrauchbar passed), after the other checks above.
 Datenergebnis<Lesedatei> LesedateiOeffnen(const std::string& verzeichnis, const Beschriebene& b,
                                           const Schluesselraum& raum, const TSpieldaten& zaehler);
 

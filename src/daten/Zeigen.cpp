@@ -93,7 +93,7 @@ Datenergebnis<void> Zeigen(const std::string& verzeichnis, const TSpieldaten& za
                            const std::vector<std::string>& schluessel, bool roh, Ausgabe& ausgabe) {
     const Dateibeschreibung& d = *b.beschreibung;
     const std::string name = d.dateiname(b.galaxie);
-    if (auto grund = ZaehlerUnbrauchbar(zaehler)) return *grund;
+    if (auto grund = ZaehlerUnbrauchbar(*b.beschreibung, zaehler)) return *grund;
     const Schluesselraum raum(d, b.galaxie, zaehler);
     auto datei = LesedateiOeffnen(verzeichnis, b, raum, zaehler);
     if (!datei) return Abbruch{datei.grund()};

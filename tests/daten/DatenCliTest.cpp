@@ -392,6 +392,19 @@ TEST_F(DatenVersionTest, BadFilesStopTheCommandsWithoutWritingAnything) {
     }
 }
 
+// Absurd counts stop every file but the game data, which shows them.
+TEST_F(DatenVersionTest, TheGameDataShowsAbsurdCounts) {
+    test::SpieldatenSchreiben(version(), test::Spieldaten(3, 1000000000, 2, 3, 1, 1, 2));
+    const Programmlauf l = starten({"zeigen", "GAMEDATA.REC"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.ausgabe, "Spieleranzahl: 3\nGalaxieanzahl: 1000000000\nSonnenanzahl: 2\nPlanetenanzahl: 3\n"
+                         "Flottenanzahl: 1\nSatellitenanzahl: 1\nKonstruktionsanzahl: 2\n");
+    EXPECT_EQ(starten({"export", "GAMEDATA.REC"}).ausgabe,
+              "Spieleranzahl,Galaxieanzahl,Sonnenanzahl,Planetenanzahl,Flottenanzahl,Satellitenanzahl,"
+              "Konstruktionsanzahl\r\n3,1000000000,2,3,1,1,2\r\n");
+    EXPECT_EQ(starten({"zeigen", "SONST.REC", "1"}).status, 2);
+}
+
 TEST_F(DatenVersionTest, PruefenExitsWithOneForEachProblemFound) {
     Programmlauf l = starten({"pruefen"});
     EXPECT_EQ(l.status, 0) << l.fehler;
