@@ -46,6 +46,10 @@ std::string FeldwertText(const Feldwert& w) {
     case Feldwert::Art::Zahl:
         return ZahlText(w.zahl);
     case Feldwert::Art::Real:
+        if (w.genau) {
+            char text[32];
+            return std::string(text, std::to_chars(text, text + sizeof text, w.real).ptr);
+        }
         return RealText(w.real);
     case Feldwert::Art::Satztext:
         return Windows1252NachUtf8(w.text);

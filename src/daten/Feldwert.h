@@ -20,6 +20,7 @@ struct Feldwert {
     // Satztext: the record's bytes (Windows-1252), trimmed; Eintrag: an item's text (UTF-8).
     // Both point into the Inhalt the value came from.
     std::string_view text;
+    bool genau = false; // Real: every digit it has, not four decimals
 };
 
 Feldwert FeldwertVon(const Inhalt& inhalt, bool roh);

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 namespace quasaron {
 
@@ -172,18 +173,54 @@ Schluesselangabe Satzangabe(std::int64_t r) {
     return {{"Satz", r + 1}};
 }
 
-// One field of both records: a line when the shown values differ; the bytes then count
-// as described.
+// Whether the values of a field differ as the field reads them: a bit, or the bits of a
+// list of bits, only where the field has them; a text only in its characters; every
+// other kind in any of its bytes.
+bool Verschieden(const Feldart& art, const std::uint8_t* a, const std::uint8_t* b) {
+    if (std::memcmp(a, b, FeldBytes(art)) == 0) return false;
+    return std::visit(
+        [a, b](const auto& k) {
+            using A = std::decay_t<decltype(k)>;
+            if constexpr (std::is_same_v<A, Bit>)
+                return std::get<bool>(k.inhalt(a)) != std::get<bool>(k.inhalt(b));
+            else if constexpr (std::is_same_v<A, Bitauswahl>)
+                return std::get<Listenwert>(k.inhalt(a)).code != std::get<Listenwert>(k.inhalt(b)).code;
+            else if constexpr (std::is_same_v<A, Text> || std::is_same_v<A, Textauswahl>)
+                return std::get<Satztext>(k.inhalt(a)) != std::get<Satztext>(k.inhalt(b));
+            else
+                return true;
+        },
+        art);
+}
+
+// The value as stored, for a field whose shown value stays (a code read as the same item,
+// a check box stored as another value, a real that differs behind four decimals).
+Feldwert Gespeichert(const Feldart& art, const std::uint8_t* p) {
+    Feldwert w;
+    if (std::holds_alternative<Real>(art)) {
+        w.art = Feldwert::Art::Real;
+        w.real = std::get<double>(FeldInhalt(art, p));
+        w.genau = true;
+    } else {
+        w.zahl = ZahlHolen(p, static_cast<int>(std::min<std::size_t>(FeldBytes(art), 8)), false);
+    }
+    return w;
+}
+
+// One field of both records: a line when its value changed; its bytes then count as
+// described.
 void Feldvergleich(const Vergleichsdatei& v, const Feldbeschreibung& f, std::size_t offset,
                    const std::uint8_t* a, const std::uint8_t* b, const Schluesselangabe& ort,
                    std::uint8_t* gedeckt, Vergleichsausgabe& aus) {
-    const std::size_t n = f.bytes();
-    if (std::memcmp(a + offset, b + offset, n) == 0) return;
+    if (!Verschieden(f.art, a + offset, b + offset)) return;
     const Inhalt ia = FeldInhalt(f.art, a + offset), ib = FeldInhalt(f.art, b + offset);
     const Feldwert wa = FeldwertVon(ia, false), wb = FeldwertVon(ib, false);
-    if (FeldwertText(wa) == FeldwertText(wb)) return;
-    if (gedeckt) std::fill(gedeckt + offset, gedeckt + offset + n, std::uint8_t{1});
-    aus.feld(v.name, ort, f.name, wa, wb);
+    if (gedeckt) std::fill(gedeckt + offset, gedeckt + offset + f.bytes(), std::uint8_t{1});
+    if (FeldwertText(wa) != FeldwertText(wb))
+        aus.feld(v.name, ort, f.name, wa, wb);
+    else
+        aus.feld(v.name, ort, f.name, wa, wb,
+                 std::pair{Gespeichert(f.art, a + offset), Gespeichert(f.art, b + offset)});
 }
 
 // A record of a described file whose bytes differ: its changed fields under the keys of

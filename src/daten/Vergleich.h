@@ -3,8 +3,9 @@
 // (the regular files at their top level) are read side by side in large blocks; only
 // the records whose bytes differ are decoded. For a described record file each changed
 // field is named with the keys that select it (Schluesselraum::schluesselVon) and its
-// shown value before and after; changed bytes that no field shows (or whose field shows
-// the same value) are counted per record. A mine file is compared as the mine editor
+// shown value before and after (with the stored values where the shown ones are the
+// same); changed bytes that no field reads (characters behind a text's length, bits no
+// field has) are counted per record. A mine file is compared as the mine editor
 // finds mines: per keys, the first entry with them (or amount 0 when there is none).
 // Record files without a description (fleets, satellites) are counted per record,
 // other files as a whole. Then the files present on one side only and the files of

@@ -20,7 +20,7 @@ Json JsonWert(const Feldwert& w) {
     case Feldwert::Art::Zahl:
         return w.zahl;
     case Feldwert::Art::Real:
-        return RealGerundet(w.real);
+        return w.genau ? w.real : RealGerundet(w.real);
     case Feldwert::Art::Satztext:
         return Windows1252NachUtf8(w.text);
     case Feldwert::Art::Eintrag:
@@ -77,14 +77,26 @@ void Vergleichsausgabe::aenderung(const std::string& zeile, const std::string& j
 }
 
 void Vergleichsausgabe::feld(const std::string& datei, const Schluesselangabe& schluessel,
-                             const std::string& feld, const Feldwert& alt, const Feldwert& neu) {
-    aenderung(Ort(datei, schluessel) + feld + ": " + Anzeige(alt) + " → " + Anzeige(neu),
-              m_json ? JsonText(Json{{"datei", datei},
-                                     {"schluessel", Schluessel(schluessel)},
-                                     {"feld", feld},
-                                     {"alt", JsonWert(alt)},
-                                     {"neu", JsonWert(neu)}})
-                     : std::string());
+                             const std::string& feld, const Feldwert& alt, const Feldwert& neu,
+                             const std::optional<std::pair<Feldwert, Feldwert>>& gespeichert) {
+    std::string zeile = Ort(datei, schluessel) + feld + ": " + Anzeige(alt);
+    if (gespeichert) zeile += " (gespeichert " + FeldwertText(gespeichert->first) + ")";
+    zeile += " → " + Anzeige(neu);
+    if (gespeichert) zeile += " (gespeichert " + FeldwertText(gespeichert->second) + ")";
+    if (!m_json) {
+        aenderung(zeile, {});
+        return;
+    }
+    Json j{{"datei", datei},
+           {"schluessel", Schluessel(schluessel)},
+           {"feld", feld},
+           {"alt", JsonWert(alt)},
+           {"neu", JsonWert(neu)}};
+    if (gespeichert) {
+        j["altGespeichert"] = JsonWert(gespeichert->first);
+        j["neuGespeichert"] = JsonWert(gespeichert->second);
+    }
+    aenderung(zeile, JsonText(j));
 }
 
 void Vergleichsausgabe::ohneBeschreibung(const std::string& datei, const Schluesselangabe& schluessel,

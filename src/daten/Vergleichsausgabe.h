@@ -5,15 +5,19 @@
 // and per record with changed bytes that no field describes
 //   PLANET1.REC Galaxie 1, Sonne 2, Planet 3: 3 Bytes ohne Beschreibung geändert
 // then the files present on one side only and the files of different size, or
-// "Keine Unterschiede.". JSON: one object with alt, neu, aenderungen (objects with datei,
-// schluessel, and feld, alt, neu or bytesOhneBeschreibung or nichtVerglichen), nurAlt,
-// nurNeu and groessen (objects with datei, alt, neu). Changes are written as they come.
+// "Keine Unterschiede.". A field whose stored value changed while its shown value stays
+// has the stored values beside it: "normale Produktion (gespeichert 0) → normale
+// Produktion (gespeichert 1)". JSON: one object with alt, neu, aenderungen (objects with
+// datei, schluessel, and feld, alt, neu (and altGespeichert, neuGespeichert) or
+// bytesOhneBeschreibung or nichtVerglichen), nurAlt, nurNeu and groessen (objects with
+// datei, alt, neu). Changes are written as they come.
 
 #include "daten/Ausgabe.h"
 #include "daten/Datenergebnis.h"
 #include "daten/Feldwert.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +38,10 @@ public:
     Vergleichsausgabe(const Vergleichsausgabe&) = delete;
     Vergleichsausgabe& operator=(const Vergleichsausgabe&) = delete;
 
+    // gespeichert: the stored values, where the shown ones are the same.
     void feld(const std::string& datei, const Schluesselangabe& schluessel, const std::string& feld,
-              const Feldwert& alt, const Feldwert& neu);
+              const Feldwert& alt, const Feldwert& neu,
+              const std::optional<std::pair<Feldwert, Feldwert>>& gespeichert = std::nullopt);
     void ohneBeschreibung(const std::string& datei, const Schluesselangabe& schluessel, std::uint64_t bytes);
     // A file whose records the two versions' counts number differently.
     void nichtVerglichen(const std::string& datei, const std::string& grund);

@@ -178,6 +178,37 @@ TEST_F(VergleichTest, ExactlyTheFieldsAnEditorsSaveChanged) {
     EXPECT_EQ(j["groessen"], nlohmann::json::array());
 }
 
+// Bytes that change no shown value: a list code read as the same item and a check box
+// stored as another value show their stored values; the characters behind a text's
+// length and a bit no field has count as bytes without a description.
+TEST_F(VergleichTest, StoredValuesBehindTheSameShownValue) {
+    test::BytesSchreiben(alt() + "PLANET1.REC", 8 * 224 + 208, {1, 0, 0, 0}); // "Volksproduktion"
+    test::BytesSchreiben(neu() + "PLANET1.REC", 8 * 224 + 208, {0, 0, 0, 0});
+    test::BytesSchreiben(alt() + "PLANET1.REC", 8 * 224 + 103, {1}); // "Werft"
+    test::BytesSchreiben(neu() + "PLANET1.REC", 8 * 224 + 103, {55});
+    auto p1 = test::DateiBytes(neu() + "PLANET1.REC");
+    p1[8 * 224 + 164 + 1 + 19] ^= 0xFF; // behind the name's 7 characters
+    test::DateiSchreiben(neu() + "PLANET1.REC", p1);
+    auto p2 = test::DateiBytes(neu() + "PLANET2.REC");
+    p2[8 * 44 + 0] ^= 0x20; // bit 6 of flag byte 0 belongs to no field
+    test::DateiSchreiben(neu() + "PLANET2.REC", p2);
+
+    const std::string ort = " Galaxie 2, Sonne 1, Planet 3: ";
+    const auto [text, verschieden] = vergleiche();
+    EXPECT_TRUE(verschieden);
+    EXPECT_EQ(
+        text,
+        kopf() + "PLANET1.REC" + ort + "Werft: 1 (gespeichert 1) → 1 (gespeichert 55)\n" + "PLANET1.REC" +
+            ort +
+            "Volksproduktion: normale Produktion (gespeichert 1) → normale Produktion (gespeichert 0)\n" +
+            "PLANET1.REC" + ort + "1 Byte ohne Beschreibung geändert\n" + //
+            "PLANET2.REC" + ort + "1 Byte ohne Beschreibung geändert\n");
+    const auto j = nlohmann::json::parse(vergleiche(true).first);
+    EXPECT_EQ(j["aenderungen"][1]["alt"], "normale Produktion");
+    EXPECT_EQ(j["aenderungen"][1]["altGespeichert"], 1);
+    EXPECT_EQ(j["aenderungen"][1]["neuGespeichert"], 0);
+}
+
 // A mine saved into a galaxy without a mine file yet: the editor creates the file.
 TEST_F(VergleichTest, AMineSavedIntoANewMineFile) {
     Editor minen(neu(), zaehler, {&MinenDatei()}, {true, true, true, true});
