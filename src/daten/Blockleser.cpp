@@ -32,11 +32,4 @@ const std::uint8_t* Blockleser::satz(std::int64_t r) {
     return m_puffer.data() + static_cast<std::size_t>(r - m_erster) * m_satzgroesse;
 }
 
-const std::uint8_t* Blockleser::block(std::int64_t r, std::size_t& anzahl) {
-    anzahl = 0;
-    if (m_erster != r && !laden(r)) return nullptr;
-    anzahl = m_anzahl;
-    return m_puffer.data();
-}
-
 } // namespace quasaron

@@ -23,11 +23,6 @@ public:
     const std::uint8_t* satz(std::int64_t r);
     bool dateiende() const { return m_dateiende; }
 
-    // The block from record r on: its records whole (fewer at the end of the file).
-    // anzahl gets their number; nullptr on a failed read.
-    const std::uint8_t* block(std::int64_t r, std::size_t& anzahl);
-    std::size_t blockSaetze() const { return m_blockSaetze; }
-
 private:
     bool laden(std::int64_t r);
 
