@@ -94,6 +94,24 @@ int Ausgeben(const Aufruf& aufruf, const std::optional<std::string>& datei,
     return kErledigt;
 }
 
+// Text the command prints whole.
+int TextAusgeben(const Aufruf& aufruf, const std::string& text) {
+    return Ausgeben(aufruf, std::nullopt, [&](Ausgabe& a) {
+        a.schreiben(text);
+        return a.abschliessen();
+    });
+}
+
+void AusgabeOption(Aufruf& aufruf, CLI::App& app, std::optional<std::string>& ziel) {
+    aufruf.wert(app, "--ausgabe", ziel, "DATEI",
+                "schreibt in diese Datei statt auf die Standardausgabe; sie wird vollständig unter "
+                "einem vorläufigen Namen geschrieben und dann umbenannt");
+}
+
+int FormatUnbekannt(const Aufruf& aufruf, const std::string& format, const std::string& moeglich) {
+    return aufruf.aufruffehler("Das Format „" + format + "“ gibt es nicht; möglich sind " + moeglich + ".");
+}
+
 Befehl Versionen(Aufruf& aufruf, Versionsoptionen& wahl) {
     CLI::App* app =
         aufruf.befehl("versionen", "die eingetragenen Versionen, nummeriert wie im Fenster "
@@ -105,18 +123,13 @@ Befehl Versionen(Aufruf& aufruf, Versionsoptionen& wahl) {
     auto o = std::make_shared<Optionen>();
     aufruf.wert(*app, "--format", o->format, "FORMAT",
                 "text (Vorgabe): eine Zeile je Version; json: eine Liste von Objekten");
-    aufruf.wert(*app, "--ausgabe", o->ausgabe, "DATEI",
-                "schreibt in diese Datei statt auf die Standardausgabe; sie wird vollständig unter "
-                "einem vorläufigen Namen geschrieben und dann umbenannt");
+    AusgabeOption(aufruf, *app, o->ausgabe);
     return {app, [&aufruf, &wahl, o] {
                 if (wahl.spielversion || wahl.verzeichnis)
                     return aufruf.aufruffehler("„versionen“ zeigt alle Versionen; --spielversion und "
                                                "--verzeichnis gelten hier nicht.");
                 const auto format = VersionenformatLesen(o->format.value_or("text"));
-                if (!format)
-                    return aufruf.aufruffehler("Das Format „" + *o->format +
-                                               "“ gibt es nicht; möglich sind "
-                                               "text und json.");
+                if (!format) return FormatUnbekannt(aufruf, *o->format, "text und json");
                 const auto versionen = EingetrageneVersionen(wahl.angabe().einstellungsVerzeichnis);
                 if (!versionen) return aufruf.abbruch(versionen.grund());
                 return Ausgeben(aufruf, o->ausgabe,
@@ -144,10 +157,7 @@ Befehl Sichern(Aufruf& aufruf, Versionsoptionen& wahl) {
                 const std::string ordner = *ziel ? MitTrenner(**ziel) : Sicherung::ordnerNeben(verzeichnis);
                 const auto pfad = Sicherung::anlegen(verzeichnis, ordner, std::time(nullptr));
                 if (!pfad) return aufruf.abbruch(pfad.grund());
-                return Ausgeben(aufruf, std::nullopt, [&](Ausgabe& a) {
-                    a.schreiben(pfad.wert() + "\n");
-                    return a.abschliessen();
-                });
+                return TextAusgeben(aufruf, pfad.wert() + "\n");
             }};
 }
 
@@ -176,18 +186,13 @@ Befehl Export(Aufruf& aufruf, Versionsoptionen& wahl) {
                 "trennt die Spalten der CSV-Tabelle (Vorgabe: Komma; ';' für eine deutsch "
                 "eingestellte Tabellenkalkulation)");
     aufruf.schalter(*app, "--roh", o->roh, "Listen mit ihrem gespeicherten Code statt dem Text des Eintrags");
-    aufruf.wert(*app, "--ausgabe", o->ausgabe, "DATEI",
-                "schreibt in diese Datei statt auf die Standardausgabe; sie wird vollständig unter "
-                "einem vorläufigen Namen geschrieben und dann umbenannt");
+    AusgabeOption(aufruf, *app, o->ausgabe);
     return {app, [&aufruf, &wahl, o] {
                 if (o->datei.size() > 1)
                     return aufruf.aufruffehler("Überzählige Angabe „" + o->datei[1] + "“.");
                 Exportwahl ew;
                 const auto format = TabellenformatLesen(o->format.value_or("csv"));
-                if (!format)
-                    return aufruf.aufruffehler("Das Format „" + *o->format +
-                                               "“ gibt es nicht; möglich sind "
-                                               "csv und json.");
+                if (!format) return FormatUnbekannt(aufruf, *o->format, "csv und json");
                 ew.format = *format;
                 ew.roh = o->roh;
                 if (o->trennzeichen) {
@@ -259,10 +264,7 @@ Befehl Pruefen(Aufruf& aufruf, Versionsoptionen& wahl) {
                 for (const std::string& p : probleme.wert())
                     text += p + "\n";
                 if (text.empty()) text = "Keine Probleme gefunden in " + version.wert().verzeichnis + ".\n";
-                const int status = Ausgeben(aufruf, std::nullopt, [&](Ausgabe& a) {
-                    a.schreiben(text);
-                    return a.abschliessen();
-                });
+                const int status = TextAusgeben(aufruf, text);
                 return status == kErledigt && !probleme.wert().empty() ? static_cast<int>(kGefunden) : status;
             }};
 }
@@ -284,16 +286,11 @@ Befehl Vergleich(Aufruf& aufruf, Versionsoptionen& wahl) {
     aufruf.argumente(*app, "ALT", o->alt, "das Verzeichnis der alten Version, etwa eine Sicherung");
     aufruf.wert(*app, "--format", o->format, "FORMAT",
                 "text (Vorgabe): eine Zeile je Unterschied; json: ein Objekt für Skripte");
-    aufruf.wert(*app, "--ausgabe", o->ausgabe, "DATEI",
-                "schreibt in diese Datei statt auf die Standardausgabe; sie wird vollständig unter "
-                "einem vorläufigen Namen geschrieben und dann umbenannt");
+    AusgabeOption(aufruf, *app, o->ausgabe);
     return {app, [&aufruf, &wahl, o] {
                 if (o->alt.size() > 1) return aufruf.aufruffehler("Überzählige Angabe „" + o->alt[1] + "“.");
                 const auto format = VersionenformatLesen(o->format.value_or("text"));
-                if (!format)
-                    return aufruf.aufruffehler("Das Format „" + *o->format +
-                                               "“ gibt es nicht; möglich sind "
-                                               "text und json.");
+                if (!format) return FormatUnbekannt(aufruf, *o->format, "text und json");
                 const auto version = VersionWaehlen(wahl.angabe());
                 if (!version) return aufruf.abbruch(version.grund());
                 Vergleichsseite neu{version.wert().verzeichnis, version.wert().spieldaten};
