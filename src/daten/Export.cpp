@@ -22,9 +22,9 @@ using Tafeleintrag = std::array<char, 32>;
 
 // How a column's value is read: integers, most of the columns, and short strings as
 // Ganzzahl and Text read them (little-endian in their width; a length byte and at most n
-// characters), a one-byte field for CSV from the text of each of its 256 values, made
-// once by its kind, any other through its kind.
-enum class Lesart : std::uint8_t { Tafel, Text, U16, S16, U32, S32, Ganzzahl, Sonst };
+// characters), another field of one byte (check boxes, lists) for CSV from the text of
+// each of its 256 values, made once by its kind, any other through its kind.
+enum class Lesart : std::uint8_t { Tafel, Text, U8, S8, U16, S16, U32, S32, Ganzzahl, Sonst };
 
 // A field's place in the records of a row, taken out of the description once.
 struct Spalte {
@@ -39,14 +39,16 @@ struct Spalte {
     static Spalte von(const Feldbeschreibung& f, const Csvwerte* csv, bool roh) {
         Spalte s{&f, static_cast<std::size_t>(f.satz), f.offset, f.jeSchluessel, f.schritt, Lesart::Sonst,
                  {}};
-        if (csv && f.bytes() == 1 && s.tafelMachen(*csv, roh)) {
-            s.lesart = Lesart::Tafel;
-        } else if (std::holds_alternative<Text>(f.art)) {
-            s.lesart = Lesart::Text;
-        } else if (const Ganzzahl* g = std::get_if<Ganzzahl>(&f.art)) {
-            s.lesart = g->breite == 2   ? (g->vorzeichen ? Lesart::S16 : Lesart::U16)
+        const Ganzzahl* g = std::get_if<Ganzzahl>(&f.art);
+        if (g) {
+            s.lesart = g->breite == 1   ? (g->vorzeichen ? Lesart::S8 : Lesart::U8)
+                       : g->breite == 2 ? (g->vorzeichen ? Lesart::S16 : Lesart::U16)
                        : g->breite == 4 ? (g->vorzeichen ? Lesart::S32 : Lesart::U32)
                                         : Lesart::Ganzzahl;
+        } else if (std::holds_alternative<Text>(f.art)) {
+            s.lesart = Lesart::Text;
+        } else if (csv && f.bytes() == 1 && s.tafelMachen(*csv, roh)) {
+            s.lesart = Lesart::Tafel;
         }
         return s;
     }
@@ -131,21 +133,24 @@ std::size_t CsvBytes(const Feldart& art) {
 
 // The cells of a CSV row, written straight into the table's buffer.
 // Each cell is followed by the separator; the row's line end takes the place of the last.
+// Taken and given back by value, so that the write position stays in a register while
+// the bytes go out.
 struct Csvzellen {
-    const Csvwerte& csv;
+    const Csvwerte* csv;
     char* z;
+    char trenner;
     void zahl(std::int64_t w) {
         z = Csvwerte::zahl(z, w);
-        *z++ = csv.trenner();
+        *z++ = trenner;
     }
     void wert(const Feldwert& w) {
-        z = csv.wert(z, w);
-        *z++ = csv.trenner();
+        z = csv->wert(z, w);
+        *z++ = trenner;
     }
     void tafel(const Tafeleintrag& e) {
         std::memcpy(z, e.data(), e.size());
         z += e.back();
-        *z++ = csv.trenner();
+        *z++ = trenner;
     }
     void zeilenende() {
         z[-1] = '\r';
@@ -155,16 +160,16 @@ struct Csvzellen {
 
 // The cells of a row of any format, through the table.
 struct Tabellenzellen {
-    Tabelle& tabelle;
-    void zahl(std::int64_t w) { tabelle.zahl(w); }
-    void wert(const Feldwert& w) { tabelle.wert(w); }
+    Tabelle* tabelle;
+    void zahl(std::int64_t w) { tabelle->zahl(w); }
+    void wert(const Feldwert& w) { tabelle->wert(w); }
     void tafel(const Tafeleintrag&) {} // tables are made for CSV only
-    void zeilenende() { tabelle.zeileEnde(); }
+    void zeilenende() { tabelle->zeileEnde(); }
 };
 
 template <typename Zellen>
-void Zeile(Zellen& zellen, const Schluesselwerte& k, const std::vector<Spalte>& spalten,
-           const std::vector<const std::uint8_t*>& satz, bool roh) {
+Zellen Zeile(Zellen zellen, const Schluesselwerte& k, const std::vector<Spalte>& spalten,
+             const std::vector<const std::uint8_t*>& satz, bool roh) {
     for (const std::int32_t wert : k)
         zellen.zahl(wert);
     for (const Spalte& s : spalten) {
@@ -176,6 +181,12 @@ void Zeile(Zellen& zellen, const Schluesselwerte& k, const std::vector<Spalte>& 
             break;
         case Lesart::Text:
             zellen.wert(s.kurztext(p));
+            break;
+        case Lesart::U8:
+            zellen.zahl(p[0]);
+            break;
+        case Lesart::S8:
+            zellen.zahl(static_cast<std::int8_t>(p[0]));
             break;
         case Lesart::U16:
             zellen.zahl(Spalte::u16(p));
@@ -202,6 +213,7 @@ void Zeile(Zellen& zellen, const Schluesselwerte& k, const std::vector<Spalte>& 
         }
     }
     zellen.zeilenende();
+    return zellen;
 }
 
 Datenergebnis<void> Zeilen(const Schluesselraum& raum, Lesedatei& l, const Exportwahl& wahl,
@@ -227,12 +239,10 @@ Datenergebnis<void> Zeilen(const Schluesselraum& raum, Lesedatei& l, const Expor
             if (!p) return Lesefehler(l, *leser[static_cast<std::size_t>(s)]);
         }
         if (csv) {
-            Csvzellen zellen{tabelle.csv(), tabelle.csvZeile(zeilenBytes)};
-            Zeile(zellen, k, spalten, satz, wahl.roh);
-            tabelle.csvZeileEnde(zellen.z);
+            const Csvzellen zellen{&tabelle.csv(), tabelle.csvZeile(zeilenBytes), tabelle.csv().trenner()};
+            tabelle.csvZeileEnde(Zeile(zellen, k, spalten, satz, wahl.roh).z);
         } else {
-            Tabellenzellen zellen{tabelle};
-            Zeile(zellen, k, spalten, satz, wahl.roh);
+            Zeile(Tabellenzellen{&tabelle}, k, spalten, satz, wahl.roh);
         }
     }
     return {};

@@ -26,15 +26,18 @@ std::string Gross(std::string_view text) {
 
 // The described files, wrapped after whole names.
 std::string BeschriebeneNamen() {
-    std::string text, zeile = " ";
+    std::string text(1, ' ');
+    std::size_t spalte = 1;
     for (const Dateibeschreibung* d : AlleBeschreibungen()) {
-        if (zeile.size() + 1 + d->name().size() > kBreite) {
-            text += zeile + "\n";
-            zeile = " ";
+        if (spalte + 1 + d->name().size() > kBreite) {
+            text += "\n ";
+            spalte = 1;
         }
-        zeile += " " + d->name();
+        text += ' ';
+        text += d->name();
+        spalte += 1 + d->name().size();
     }
-    return text + zeile;
+    return text;
 }
 
 std::string Zusatz() {
