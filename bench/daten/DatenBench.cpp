@@ -5,10 +5,13 @@
 //     both versions' files whole;
 //   - export of PLANET1.REC as CSV: at most 8 times reading the file whole plus
 //     writing the output bytes whole; four times the planets at most 4.5 times the time;
+//     for the planets as creation writes them (zeros) and, harder, with random bytes
+//     (numbers of up to eleven characters, texts to quote);
 //   - the peak memory of quasaron-daten export and vergleich on a version whose
 //     PLANET1.REC is over 1 GB (sparse files): fixed buffers, not the file size.
-// Each time is the best of several runs with the files in the page cache. Output goes
-// to a file (export) or to /dev/null (vergleich), through standard output as in use.
+// Each time is the best of several runs with the files in the page cache, a command and
+// its plain counterpart taken in turn. Output goes to a file (export) or to /dev/null
+// (vergleich), through standard output as in use.
 //   bench_daten
 
 #include "daten/Ausgabe.h"
@@ -40,7 +43,7 @@ using namespace quasaron;
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
-constexpr int kLaeufe = 15;
+constexpr int kLaeufe = 25;
 constexpr double kZielVergleich = 3.0;
 constexpr double kZielExport = 8.0;
 constexpr double kZielLinear = 4.5;
@@ -51,15 +54,18 @@ void Scheitern(const std::string& was) {
     std::exit(1);
 }
 
-// The best of several runs; vorher runs before each, untimed.
-double Sekunden(const std::function<void()>& f, const std::function<void()>& vorher = {}) {
-    double beste = 1e9;
-    for (int i = 0; i < kLaeufe; ++i) {
-        if (vorher) vorher();
-        const auto a = Uhr::now();
-        f();
-        beste = std::min(beste, std::chrono::duration<double>(Uhr::now() - a).count());
-    }
+// The best time of each run, the runs taken in turn, so that a spell of load on the
+// machine falls on all of them alike; vorher runs before each, untimed.
+std::vector<double> Bestzeiten(const std::vector<std::function<void()>>& laeufe,
+                               const std::function<void()>& vorher = {}) {
+    std::vector<double> beste(laeufe.size(), 1e9);
+    for (int i = 0; i < kLaeufe; ++i)
+        for (std::size_t l = 0; l < laeufe.size(); ++l) {
+            if (vorher) vorher();
+            const auto a = Uhr::now();
+            laeufe[l]();
+            beste[l] = std::min(beste[l], std::chrono::duration<double>(Uhr::now() - a).count());
+        }
     return beste;
 }
 
@@ -143,18 +149,13 @@ void Exportieren(const std::string& verzeichnis, const TSpieldaten& z, const std
     });
 }
 
-// The input read whole and the output written whole, as one plain program would.
-double LesenUndSchreiben(const std::string& eingabe, const std::string& ausgabe, const std::string& ziel) {
-    const std::string bytes = Lesen(ausgabe);
-    return Sekunden(
-        [&] {
-            const std::string ein = Lesen(eingabe);
-            std::FILE* f = std::fopen(ziel.c_str(), "wb");
-            if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
-                Scheitern("schreiben");
-            if (ein.empty()) Scheitern("leer");
-        },
-        [&] { fs::remove(ziel); });
+// The input read whole and the output bytes written whole, as one plain program would.
+void LesenUndSchreiben(const std::string& eingabe, const std::string& bytes, const std::string& ziel) {
+    const std::string ein = Lesen(eingabe);
+    std::FILE* f = std::fopen(ziel.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+        Scheitern("schreiben");
+    if (ein.empty()) Scheitern("leer");
 }
 
 struct Lauf {
@@ -232,19 +233,21 @@ int main() {
         namen.push_back(e.path().filename().string());
         bytes += 2 * e.file_size();
     }
-    const double lesen = Sekunden([&] {
-        for (const std::string& n : namen)
-            if (Lesen(alt + n).size() != Lesen(neu + n).size()) Scheitern("Größe");
-    });
     Vergleichsseite seiteAlt{alt, Zaehler(30, 12)}, seiteNeu{neu, Zaehler(30, 12)};
+    const auto zeiten = Bestzeiten({[&] {
+                                        for (const std::string& n : namen)
+                                            if (Lesen(alt + n).size() != Lesen(neu + n).size())
+                                                Scheitern("Größe");
+                                    },
+                                    [&] {
+                                        Umgeleitet(nullptr, [&] {
+                                            Ausgabe ausgabe;
+                                            const auto r = Vergleichen(seiteAlt, seiteNeu, false, ausgabe);
+                                            if (!r || !r.wert()) Scheitern("Vergleich");
+                                        });
+                                    }});
+    const double lesen = zeiten[0], vergleich = zeiten[1];
     std::size_t zeilen = 0;
-    const double vergleich = Sekunden([&] {
-        Umgeleitet(nullptr, [&] {
-            Ausgabe ausgabe;
-            const auto r = Vergleichen(seiteAlt, seiteNeu, false, ausgabe);
-            if (!r || !r.wert()) Scheitern("Vergleich");
-        });
-    });
     Umgeleitet((basis / "vergleich.txt").c_str(), [&] {
         Ausgabe ausgabe;
         Vergleichen(seiteAlt, seiteNeu, false, ausgabe);
@@ -266,12 +269,15 @@ int main() {
         fs::create_directories(vierfach);
         Planeten(einfach, Zaehler(30, 12), zufaellig ? 1 : 0);
         Planeten(vierfach, Zaehler(30, 48), zufaellig ? 2 : 0);
-        // The output file is removed before each run, so that no run pays for emptying the last.
-        const auto entfernen = [&] { fs::remove(csv), fs::remove(kopie); };
-        const double export1 = Sekunden([&] { Exportieren(einfach, Zaehler(30, 12), csv); }, entfernen);
-        const double csvBytes = static_cast<double>(fs::file_size(csv));
-        const double schlicht = LesenUndSchreiben(einfach + "PLANET1.REC", csv, kopie);
-        const double export4 = Sekunden([&] { Exportieren(vierfach, Zaehler(30, 48), csv); }, entfernen);
+        Exportieren(einfach, Zaehler(30, 12), csv);
+        const std::string ausgabe = Lesen(csv);
+        const double csvBytes = static_cast<double>(ausgabe.size());
+        // The output files are removed before each run, so that no run pays for emptying the last.
+        const auto zeiten = Bestzeiten({[&] { LesenUndSchreiben(einfach + "PLANET1.REC", ausgabe, kopie); },
+                                        [&] { Exportieren(einfach, Zaehler(30, 12), csv); },
+                                        [&] { Exportieren(vierfach, Zaehler(30, 48), csv); }},
+                                       [&] { fs::remove(csv), fs::remove(kopie); });
+        const double schlicht = zeiten[0], export1 = zeiten[1], export4 = zeiten[2];
         std::printf("PLANET1.REC %s: %.1f MB, CSV %.1f MB\n",
                     zufaellig ? "mit Zufallsbytes" : "der Erstellung",
                     static_cast<double>(fs::file_size(einfach + "PLANET1.REC")) / 1e6, csvBytes / 1e6);

@@ -22,8 +22,9 @@ using Tafeleintrag = std::array<char, 32>;
 
 // How a column's value is read: integers, most of the columns, and short strings as
 // Ganzzahl and Text read them (little-endian in their width; a length byte and at most n
-// characters), another field of one byte (check boxes, lists) for CSV from the text of
-// each of its 256 values, made once by its kind, any other through its kind.
+// characters), a field of one byte for CSV from the text of each of its 256 values, made
+// once by its kind (no digits to work out, no branch on their number), any other through
+// its kind.
 enum class Lesart : std::uint8_t { Tafel, Text, U8, S8, U16, S16, U32, S32, Ganzzahl, Sonst };
 
 // A field's place in the records of a row, taken out of the description once.
@@ -40,15 +41,15 @@ struct Spalte {
         Spalte s{&f, static_cast<std::size_t>(f.satz), f.offset, f.jeSchluessel, f.schritt, Lesart::Sonst,
                  {}};
         const Ganzzahl* g = std::get_if<Ganzzahl>(&f.art);
-        if (g) {
+        if (csv && f.bytes() == 1 && s.tafelMachen(*csv, roh)) {
+            s.lesart = Lesart::Tafel;
+        } else if (g) {
             s.lesart = g->breite == 1   ? (g->vorzeichen ? Lesart::S8 : Lesart::U8)
                        : g->breite == 2 ? (g->vorzeichen ? Lesart::S16 : Lesart::U16)
                        : g->breite == 4 ? (g->vorzeichen ? Lesart::S32 : Lesart::U32)
                                         : Lesart::Ganzzahl;
         } else if (std::holds_alternative<Text>(f.art)) {
             s.lesart = Lesart::Text;
-        } else if (csv && f.bytes() == 1 && s.tafelMachen(*csv, roh)) {
-            s.lesart = Lesart::Tafel;
         }
         return s;
     }
