@@ -74,7 +74,7 @@ Datenergebnis<TSpieldaten> SpieldatenLesen(const std::string& verzeichnis) {
     return spieldaten;
 }
 
-Datenergebnis<GewaehlteVersion> VersionWaehlen(const Versionsangabe& angabe) {
+Datenergebnis<GewaehlteVersion> VerzeichnisWaehlen(const Versionsangabe& angabe) {
     if (angabe.spielversion && angabe.verzeichnis)
         return Abbruch{"--spielversion und --verzeichnis schließen einander aus."};
     GewaehlteVersion gewaehlt;
@@ -105,10 +105,17 @@ Datenergebnis<GewaehlteVersion> VersionWaehlen(const Versionsangabe& angabe) {
         gewaehlt.verzeichnis = MitTrennerAm(gewaehlt.satz->Verzeichnis.text());
         if (auto fehlt = OrdnerFehlt(gewaehlt.verzeichnis, " der Version " + Nummer(nummer))) return *fehlt;
     }
+    return gewaehlt;
+}
+
+Datenergebnis<GewaehlteVersion> VersionWaehlen(const Versionsangabe& angabe) {
+    auto wahl = VerzeichnisWaehlen(angabe);
+    if (!wahl) return wahl;
+    GewaehlteVersion& gewaehlt = wahl.wert();
     auto spieldaten = SpieldatenLesen(gewaehlt.verzeichnis);
     if (!spieldaten) return Abbruch{spieldaten.grund()};
     gewaehlt.spieldaten = spieldaten.wert();
-    return gewaehlt;
+    return wahl;
 }
 
 } // namespace quasaron

@@ -30,6 +30,9 @@ struct GewaehlteVersion {
 };
 
 Datenergebnis<GewaehlteVersion> VersionWaehlen(const Versionsangabe& angabe);
+// The same without reading GAMEDATA.REC (spieldaten stays zero): for the check of a
+// version whose game data may be unreadable.
+Datenergebnis<GewaehlteVersion> VerzeichnisWaehlen(const Versionsangabe& angabe);
 // Every registered version in list order; a missing registry is a reason, an empty
 // one an empty list.
 Datenergebnis<std::vector<TVersionSatz>> EingetrageneVersionen(const std::string& einstellungsVerzeichnis);

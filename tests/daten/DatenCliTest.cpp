@@ -4,6 +4,7 @@
 #include "daten/Sicherung.h"
 #include "Datenhilfen.h"
 #include "support/Programmlauf.h"
+#include "support/Versionsdateien.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace quasaron {
@@ -192,6 +194,13 @@ TEST_F(DatenCliTest, HelpInGermanWithinSeventyNineColumns) {
          {"Aufruf: quasaron-daten versionen ", "--format FORMAT", "--ausgabe DATEI"}},
         {{"sichern", "--help"},
          {"Aufruf: quasaron-daten sichern ", "--ziel VERZEICHNIS", "--spielversion N", ".sicherung"}},
+        {{"export", "--help"},
+         {"Aufruf: quasaron-daten export ", "DATEI", "--format FORMAT", "--trennzeichen ZEICHEN", "--roh",
+          "--ausgabe DATEI", "--verzeichnis VERZEICHNIS"}},
+        {{"zeigen", "--help"}, {"Aufruf: quasaron-daten zeigen ", "SCHLÜSSEL", "--roh", "PLANET1.REC 1 2 3"}},
+        {{"pruefen", "--help"}, {"Aufruf: quasaron-daten pruefen ", "--spielversion N", "16 Bytes"}},
+        {{"vergleich", "--help"},
+         {"Aufruf: quasaron-daten vergleich ", "ALT", "--format FORMAT", "neueste Sicherung"}},
     };
     for (const auto& f : faelle) {
         const Programmlauf l = starten(f.argumente);
@@ -224,6 +233,33 @@ TEST_F(DatenCliTest, FaultyCallsExitWithTwoAndAGermanReason) {
         {{"sichern", "--verzeichnis", fehlt}, "Das Verzeichnis „" + fehlt + "/“ gibt es nicht."},
         {{"--version", "versionen"}, "--version steht allein"},
         {{"--version=1"}, "--version nimmt keinen Wert"},
+        {{"export"}, "Keine Datei angegeben."},
+        {{"export", "PLANET1.REC", "SONNE.REC"}, "Überzählige Angabe „SONNE.REC“."},
+        {{"export", "FOO.REC"}, "„FOO.REC“ ist keine beschriebene Satzdatei. Beschrieben sind"},
+        {{"export", "raumer.rec"}, "Zu RAUMER.REC gibt es keine Beschreibung der Felder"},
+        {{"export", "PLANET1.REC", "--format", "xml"},
+         "Das Format „xml“ gibt es nicht; möglich sind csv und json."},
+        {{"export", "PLANET1.REC", "--trennzeichen", ";;"}, "Das Trennzeichen „;;“ passt nicht"},
+        {{"export", "PLANET1.REC", "--trennzeichen", "\""}, "Das Trennzeichen „\"“ passt nicht"},
+        {{"export", "PLANET1.REC", "--format", "json", "--trennzeichen", ";"},
+         "--trennzeichen gilt nur für --format csv."},
+        {{"export", "PLANET1.REC", "--spielversion", "1", "--roh=1"}, "--roh nimmt keinen Wert."},
+        {{"zeigen"}, "Keine Datei angegeben."},
+        {{"zeigen", "PLANET1.REC", "1", "1", "99", "--spielversion", "1"},
+         "Der Schlüssel „Planet“ von PLANET1.REC reicht von 1 bis 4; angegeben ist 99."},
+        {{"zeigen", "PLANET9.REC", "1"}, "„PLANET9.REC“ ist keine beschriebene Satzdatei."},
+        {{"export", "MUELL1.REC", "--spielversion", "1"},
+         "Die Datei „" + ordner(1) +
+             "/MUELL1.REC“ ist zu kurz: Sie hat 70.000 Bytes, nach den Spieldaten müssten es "
+             "500.000 sein."},
+        {{"export", "MUELL3.REC", "--spielversion", "1"},
+         "MUELL3.REC gehört zu keiner Galaxie dieser Version: Sie hat die Galaxien 1 bis 2."},
+        {{"vergleich", "--spielversion", "1"},
+         "Keine Sicherung der Version in „" + ordner(1) +
+             ".sicherung/“; geben Sie das Verzeichnis der alten Version"},
+        {{"vergleich", fehlt, "--spielversion", "1"}, "Das Verzeichnis „" + fehlt + "/“ gibt es nicht."},
+        {{"vergleich", "--spielversion", "1", "--format", "csv"}, "Das Format „csv“ gibt es nicht"},
+        {{"pruefen", "--verzeichnis", fehlt}, "Das Verzeichnis „" + fehlt + "/“ gibt es nicht."},
     };
     for (const auto& f : faelle) {
         const Programmlauf l = mitEinstellungen(f.argumente);
@@ -241,6 +277,183 @@ TEST_F(DatenCliTest, FaultyCallsExitWithTwoAndAGermanReason) {
             << l.fehler;
     }
     EXPECT_FALSE(fs::exists(fehlt));
+}
+
+// A complete version of 3 players, 2 galaxies, 2 suns and 3 planets, registered alone.
+class DatenVersionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::VersionsdateienSchreiben(version(), zaehler);
+        planet = test::Satzmuster(224, 2);
+        planet[40] = 3;                                                   // Methan
+        test::BytesSchreiben(version() + "PLANET1.REC", 5 * 224, planet); // galaxy 1, sun 2, planet 3
+        test::Eintragen(einstellungen.mitTrenner(), test::Versionssatz(17, 2, "Xor", version()));
+    }
+    std::string version() const { return t.datei("spiel17") + "/"; }
+    Programmlauf starten(std::vector<std::string> argumente, const test::Kindvorgaben& vorgaben = {}) {
+        argumente.insert(argumente.end(), {"--einstellungen", einstellungen.mitTrenner()});
+        return test::ProgrammStarten(DATEN_PROGRAMM, argumente, vorgaben);
+    }
+
+    test::TempVerzeichnis t, einstellungen;
+    TSpieldaten zaehler = test::Spieldaten(3, 2, 2, 3, 1, 1, 2);
+    std::vector<std::uint8_t> planet;
+};
+
+TEST_F(DatenVersionTest, ExportToStandardOutputOrAFile) {
+    const Programmlauf l = starten({"export", "planet1.rec", "--trennzeichen", ";"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(l.fehler.empty()) << l.fehler;
+    const auto tabelle = test::CsvLesen(l.ausgabe, ';');
+    ASSERT_EQ(tabelle.size(), 13u);
+    auto z = test::CsvZeile(tabelle, 5);
+    EXPECT_EQ(z["Sonne"], "2");
+    EXPECT_EQ(z["Volksmenge"], test::LeText(planet, 16, 4, true));
+    EXPECT_EQ(z["Atmosphäre"], "Methan");
+    EXPECT_EQ(
+        test::CsvZeile(test::CsvLesen(starten({"export", "PLANET1.REC", "--roh"}).ausgabe), 5)["Atmosphäre"],
+        "3");
+
+    const std::string datei = t.datei("planeten.json");
+    const Programmlauf j = starten({"export", "PLANET1.REC", "--format", "json", "--ausgabe", datei});
+    EXPECT_EQ(j.status, 0) << j.fehler;
+    EXPECT_TRUE(j.ausgabe.empty());
+    const auto json = nlohmann::json::parse(test::DateiText(datei));
+    ASSERT_EQ(json.size(), 12u);
+    EXPECT_EQ(json[5]["Volksmenge"], test::Le(planet, 16, 4, true));
+    EXPECT_FALSE(fs::exists(datei + ".tmp"));
+}
+
+// A record file unfit for reading: a German reason naming it, exit 2, nothing on
+// standard output, and a file named with --ausgabe as it was.
+TEST_F(DatenVersionTest, BadFilesStopTheCommandsWithoutWritingAnything) {
+    const std::string datei = t.datei("alt.csv");
+    const struct {
+        const char* was;
+        std::function<void(const std::string&)> machen;
+        std::vector<std::string> argumente;
+        std::string grund;
+    } faelle[] = {
+        {"angerissen",
+         [](const std::string& v) {
+             test::BytesSchreiben(v + "SONST.REC", 3 * 788, {1, 2, 3});
+         },
+         {"export", "SONST.REC"},
+         "SONST.REC“ endet mit einem angerissenen Datensatz: 3 Bytes hinter dem letzten"},
+        {"zu kurz",
+         [](const std::string& v) { fs::resize_file(v + "PLANET1.REC", 224); },
+         {"zeigen", "PLANET1.REC", "1", "1", "1"},
+         "PLANET1.REC“ ist zu kurz: Sie hat 224 Bytes, nach den Spieldaten müssten es 2.688 sein."},
+        {"fehlt",
+         [](const std::string& v) { fs::remove(v + "KOMET.REC"); },
+         {"export", "KOMET.REC"},
+         "KOMET.REC“ konnte nicht geöffnet werden.\nDie Datei oder das Verzeichnis gibt es nicht."},
+        {"Verzeichnis",
+         [](const std::string& v) {
+             fs::remove(v + "TERROR.REC");
+             fs::create_directory(v + "TERROR.REC");
+         },
+         {"export", "TERROR.REC"},
+         "TERROR.REC“ ist keine gewöhnliche Datei, sondern ein Verzeichnis."},
+        {"Pipe",
+         [](const std::string& v) {
+             fs::remove(v + "SONNE.REC");
+             ASSERT_EQ(::mkfifo((v + "SONNE.REC").c_str(), 0600), 0);
+         },
+         {"export", "SONNE.REC"},
+         "SONNE.REC“ ist keine gewöhnliche Datei, sondern eine Pipe."},
+        {"eine Milliarde Galaxien",
+         [](const std::string& v) {
+             test::SpieldatenSchreiben(v, test::Spieldaten(3, 1000000000, 2, 3, 1, 1, 2));
+         },
+         {"export", "GALAXY.REC"},
+         "Die Spieldaten der Version sind beschädigt: Mit der Spieleranzahl 3 und der Galaxieanzahl "
+         "1.000.000.000 "
+         "hätte GSCHIRM.REC 3.000.000.000 Datensätze"},
+    };
+    for (const auto& f : faelle) {
+        fs::remove_all(version());
+        fs::remove(einstellungen.datei("QuasaronDB.INI"));
+        SetUp();
+        f.machen(version());
+        for (const bool mitDatei : {false, true}) {
+            test::DateiSchreiben(datei, std::string("vorher"));
+            std::vector<std::string> argumente = f.argumente;
+            if (mitDatei && argumente.front() == "export")
+                argumente.insert(argumente.end(), {"--ausgabe", datei});
+            const Programmlauf l = starten(argumente);
+            EXPECT_EQ(l.status, 2) << f.was;
+            EXPECT_TRUE(l.fehler.starts_with("quasaron-daten: ")) << l.fehler;
+            EXPECT_NE(l.fehler.find(f.grund), std::string::npos) << f.was << "\n" << l.fehler;
+            EXPECT_TRUE(l.ausgabe.empty()) << f.was;
+            EXPECT_EQ(test::DateiText(datei), "vorher") << f.was;
+            EXPECT_FALSE(fs::exists(datei + ".tmp")) << f.was;
+        }
+    }
+}
+
+// Absurd counts stop every file but the game data, which shows them.
+TEST_F(DatenVersionTest, TheGameDataShowsAbsurdCounts) {
+    test::SpieldatenSchreiben(version(), test::Spieldaten(3, 1000000000, 2, 3, 1, 1, 2));
+    const Programmlauf l = starten({"zeigen", "GAMEDATA.REC"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.ausgabe, "Spieleranzahl: 3\nGalaxieanzahl: 1000000000\nSonnenanzahl: 2\nPlanetenanzahl: 3\n"
+                         "Flottenanzahl: 1\nSatellitenanzahl: 1\nKonstruktionsanzahl: 2\n");
+    EXPECT_EQ(starten({"export", "GAMEDATA.REC"}).ausgabe,
+              "Spieleranzahl,Galaxieanzahl,Sonnenanzahl,Planetenanzahl,Flottenanzahl,Satellitenanzahl,"
+              "Konstruktionsanzahl\r\n3,1000000000,2,3,1,1,2\r\n");
+    EXPECT_EQ(starten({"zeigen", "SONST.REC", "1"}).status, 2);
+}
+
+TEST_F(DatenVersionTest, PruefenExitsWithOneForEachProblemFound) {
+    Programmlauf l = starten({"pruefen"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.ausgabe, "Keine Probleme gefunden in " + version() + ".\n");
+
+    test::BytesSchreiben(version() + "PLANET2.REC", 12 * 44, {1, 2});
+    test::DateiSchreiben(version() + "SONST.REC.tmp", std::string(4, 'x'));
+    fs::remove(version() + "HST.REC");
+    l = starten({"pruefen"});
+    EXPECT_EQ(l.status, 1) << l.fehler;
+    EXPECT_TRUE(l.fehler.empty()) << l.fehler;
+    EXPECT_EQ(
+        l.ausgabe,
+        "PLANET2.REC ist zu lang: 530 Bytes, erwartet 528 Bytes.\n"
+        "PLANET2.REC endet mit einem angerissenen Datensatz: 2 Bytes hinter dem letzten ganzen Datensatz "
+        "zu 44 Bytes (530 Bytes, erwartet 528 Bytes).\n"
+        "HST.REC fehlt: erwartet 600 Bytes.\n"
+        "SONST.REC.tmp ist eine vorläufige Datei, die eine abgebrochene Ersetzung zurückgelassen hat "
+        "(4 Bytes).\n");
+    // Game data that cannot be read is a finding, too.
+    fs::remove(version() + "GAMEDATA.REC");
+    l = starten({"pruefen"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(
+        l.ausgabe,
+        "Die Spieldaten „" + version() +
+            "GAMEDATA.REC“ können nicht gelesen werden. Die Datei oder das Verzeichnis gibt es nicht.\n");
+}
+
+// vergleich against the newest backup, as a user runs it after reading an evaluation.
+TEST_F(DatenVersionTest, VergleichWithTheNewestBackup) {
+    ASSERT_EQ(starten({"sichern"}).status, 0);
+    Programmlauf l = starten({"vergleich"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string sicherung = *Sicherung::neuesteDerVersion(version());
+    EXPECT_EQ(l.ausgabe, "Alt: " + sicherung + "\nNeu: " + version() + "\nKeine Unterschiede.\n");
+
+    test::BytesSchreiben(version() + "PLANET1.REC", 5 * 224 + 40, {10}); // Argon
+    l = starten({"vergleich"});
+    EXPECT_EQ(l.status, 1) << l.fehler;
+    EXPECT_EQ(l.ausgabe, "Alt: " + sicherung + "\nNeu: " + version() +
+                             "\nPLANET1.REC Galaxie 1, Sonne 2, Planet 3: Atmosphäre: Methan → Argon\n");
+    // The other way round, a folder given as ALT, as JSON.
+    l = starten({"vergleich", version(), "--verzeichnis", sicherung, "--format", "json"});
+    EXPECT_EQ(l.status, 1) << l.fehler;
+    const auto j = nlohmann::json::parse(l.ausgabe);
+    ASSERT_EQ(j["aenderungen"].size(), 1u);
+    EXPECT_EQ(j["aenderungen"][0]["alt"], "Argon");
+    EXPECT_EQ(j["aenderungen"][0]["neu"], "Methan");
 }
 
 TEST_F(DatenCliTest, VersionPrintsTheProgramVersion) {
