@@ -7,6 +7,7 @@
 #include "Datenhilfen.h"
 #include "editors/Satzplan.h"
 #include "records/Beschreibungen.h"
+#include "support/Steuerwerte.h"
 #include "support/Versionsdateien.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,10 @@
 
 namespace quasaron {
 namespace {
+
+using test::Angehakt;
+using test::Getippt;
+using test::Gewaehlt;
 
 namespace fs = std::filesystem;
 using test::Le;
@@ -66,22 +71,6 @@ private:
     Satzplan m_plan;
 };
 
-Steuerwert Text(const std::string& t) {
-    Steuerwert w;
-    w.text = t;
-    return w;
-}
-Steuerwert Position(int p) {
-    Steuerwert w;
-    w.position = p;
-    return w;
-}
-Steuerwert Haken(bool an) {
-    Steuerwert w;
-    w.gesetzt = an;
-    return w;
-}
-
 class VergleichTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,7 +86,7 @@ protected:
         test::BytesSchreiben(neu() + "PLANET2.REC", 8 * 44, p2);
         test::BytesSchreiben(neu() + "SONST.REC", 788, test::Satzmuster(788, 8));
         planeten().speichern({2, 1, 3}, {});
-        status().speichern({2, 3}, {{"Freund/Feind", Position(0)}});
+        status().speichern({2, 3}, {{"Freund/Feind", Gewaehlt(0)}});
         fs::copy(neu(), alt());
     }
 
@@ -135,12 +124,12 @@ TEST_F(VergleichTest, ExactlyTheFieldsAnEditorsSaveChanged) {
     const auto p1 = test::DateiBytes(alt() + "PLANET1.REC"), p2 = test::DateiBytes(alt() + "PLANET2.REC");
     const std::vector<std::uint8_t> planet(p1.begin() + 8 * 224, p1.begin() + 9 * 224);
     const std::vector<std::uint8_t> planet2(p2.begin() + 8 * 44, p2.begin() + 9 * 44);
-    planeten().speichern({2, 1, 3}, {{"Name", Text("Terra")},
-                                     {"Volksmenge", Text("250000")},
-                                     {"Atmosphäre", Position(3)},
-                                     {"Bunker", Text("7")},
-                                     {"Sprungtor vorhanden?", Haken(true)}});
-    status().speichern({2, 3}, {{"Freund/Feind", Position(2)}});
+    planeten().speichern({2, 1, 3}, {{"Name", Getippt("Terra")},
+                                     {"Volksmenge", Getippt("250000")},
+                                     {"Atmosphäre", Gewaehlt(3)},
+                                     {"Bunker", Getippt("7")},
+                                     {"Sprungtor vorhanden?", Angehakt(true)}});
+    status().speichern({2, 3}, {{"Freund/Feind", Gewaehlt(2)}});
     // Two bytes of the planet that no field shows: 1 (behind "x-Koordinate") and 223.
     auto p1neu = test::DateiBytes(neu() + "PLANET1.REC");
     p1neu[8 * 224 + 1] ^= 0xFF;
@@ -212,7 +201,7 @@ TEST_F(VergleichTest, StoredValuesBehindTheSameShownValue) {
 // A mine saved into a galaxy without a mine file yet: the editor creates the file.
 TEST_F(VergleichTest, AMineSavedIntoANewMineFile) {
     Editor minen(neu(), zaehler, {&MinenDatei()}, {true, true, true, true});
-    minen.speichern({1, 5, 6, 2}, {{"Menge", Text("100")}});
+    minen.speichern({1, 5, 6, 2}, {{"Menge", Getippt("100")}});
     auto [text, verschieden] = vergleiche();
     EXPECT_EQ(text, kopf() + "WR_MINE1.REC x-Koordinate 5, y-Koordinate 6, Spieler 2: Menge: 0 → 100\n" +
                         "Nur in der neuen Version: WR_MINE1.REC\n");
@@ -220,8 +209,8 @@ TEST_F(VergleichTest, AMineSavedIntoANewMineFile) {
 
     // Both have it now; a second mine, and the first changed.
     fs::copy_file(neu() + "WR_MINE1.REC", alt() + "WR_MINE1.REC");
-    minen.speichern({1, 7, 8, 1}, {{"Menge", Text("5")}});
-    minen.speichern({1, 5, 6, 2}, {{"Menge", Text("150")}});
+    minen.speichern({1, 7, 8, 1}, {{"Menge", Getippt("5")}});
+    minen.speichern({1, 5, 6, 2}, {{"Menge", Getippt("150")}});
     std::tie(text, verschieden) = vergleiche();
     EXPECT_EQ(text, kopf() + "WR_MINE1.REC x-Koordinate 5, y-Koordinate 6, Spieler 2: Menge: 100 → 150\n" +
                         "WR_MINE1.REC x-Koordinate 7, y-Koordinate 8, Spieler 1: Menge: 0 → 5\n" +

@@ -5,6 +5,7 @@
 
 #include "records/Beschreibungen.h"
 #include "store/TMinenSatz.h"
+#include "support/Steuerwerte.h"
 #include "support/TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 
 namespace quasaron {
 namespace {
+
+using test::Angehakt;
+using test::Getippt;
 
 using test::DateiBytes;
 using test::DateiSchreiben;
@@ -59,18 +63,6 @@ public:
     using Dateibeschreibung::schluesselHinzu;
 };
 
-Steuerwert Text(const char* t) {
-    Steuerwert w;
-    w.text = t;
-    return w;
-}
-
-Steuerwert Haken(bool an) {
-    Steuerwert w;
-    w.gesetzt = an;
-    return w;
-}
-
 TSpieldaten Spieler(int n) {
     TSpieldaten z{};
     z.Spieleranzahl = n;
@@ -104,19 +96,19 @@ TEST_F(PlanTest, TwoBuffersOnOneRecordKeepBothChanges) {
     plan.pufferHinzufuegen(hst, HSTBeschreibung::kStationSatz);
     plan.zeileHinzufuegen(hst.erlaubnis.beschreibung());
     plan.zeileHinzufuegen(hst.station.beschreibung());
-    ASSERT_TRUE(plan.speichern(plan.bewerten({1, 3}, zaehler), {Haken(true), Haken(true)}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({1, 3}, zaehler), {Angehakt(true), Angehakt(true)}));
     const auto bytes = DateiBytes(verzeichnis.datei("HST.REC"));
     EXPECT_EQ(bytes[100], 1);
     EXPECT_EQ(bytes[2], 1);
     // Player 3 at player 7 with 8 players: byte 102 of record 0, byte 6 of record 2.
     zaehler.Spieleranzahl = 8;
-    ASSERT_TRUE(plan.speichern(plan.bewerten({3, 7}, zaehler), {Haken(true), Haken(true)}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({3, 7}, zaehler), {Angehakt(true), Angehakt(true)}));
     const auto danach = DateiBytes(verzeichnis.datei("HST.REC"));
     EXPECT_EQ(danach[102], 1);
     EXPECT_EQ(danach[2 * 200 + 6], 1);
     EXPECT_EQ(danach[100], 1);
     // Without the optional key only the first record is saved.
-    ASSERT_TRUE(plan.speichern(plan.bewerten({3, 0}, zaehler), {Haken(false), Haken(false)}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({3, 0}, zaehler), {Angehakt(false), Angehakt(false)}));
     const auto zuletzt = DateiBytes(verzeichnis.datei("HST.REC"));
     EXPECT_EQ(zuletzt[102], 0);
     EXPECT_EQ(zuletzt[2 * 200 + 6], 1);
@@ -133,17 +125,17 @@ TEST_F(PlanTest, FailedReReadStopsTheSaveWithTheError) {
     plan.pufferHinzufuegen(d, 0, Vorlesen::Datei, quelle);
     plan.zeileHinzufuegen(a.beschreibung());
     quelle->lesefehler = true;
-    const auto e = plan.speichern(plan.bewerten({1}, zaehler), {Text("5")});
+    const auto e = plan.speichern(plan.bewerten({1}, zaehler), {Getippt("5")});
     ASSERT_FALSE(e);
     EXPECT_EQ(e.fehler().text, "Festplatte kaputt");
     EXPECT_EQ(quelle->saetze[1], (std::vector<std::uint8_t>{9, 8, 7, 6}));
 
     // Behind the end of the file the record starts from zeros.
     quelle->lesefehler = false;
-    ASSERT_TRUE(plan.speichern(plan.bewerten({2}, zaehler), {Text("5")}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({2}, zaehler), {Getippt("5")}));
     EXPECT_EQ(quelle->saetze[2], (std::vector<std::uint8_t>{0, 5, 0, 0}));
     // A re-read keeps the bytes the fields do not cover.
-    ASSERT_TRUE(plan.speichern(plan.bewerten({1}, zaehler), {Text("5")}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({1}, zaehler), {Getippt("5")}));
     EXPECT_EQ(quelle->saetze[1], (std::vector<std::uint8_t>{9, 5, 7, 6}));
 }
 
@@ -169,13 +161,14 @@ TEST_F(PlanTest, ASaveReadsAndOpensEverythingBeforeItWrites) {
         bool lesefehler, gesperrt, schreibfehler;
         std::uint8_t erstesDanach;
     };
-    for (const Fall f : {Fall{"read of the second", true, false, false, 1}, Fall{"second not writable", false, true, false, 1},
+    for (const Fall f : {Fall{"read of the second", true, false, false, 1},
+                         Fall{"second not writable", false, true, false, 1},
                          Fall{"write of the second", false, false, true, 7}}) {
         erste->saetze[1] = {1};
         zweite->lesefehler = f.lesefehler;
         zweite->gesperrt = f.gesperrt;
         zweite->schreibfehler = f.schreibfehler;
-        EXPECT_FALSE(plan.speichern(s, {Text("7"), Text("8")})) << f.was;
+        EXPECT_FALSE(plan.speichern(s, {Getippt("7"), Getippt("8")})) << f.was;
         EXPECT_EQ(erste->saetze[1], std::vector<std::uint8_t>{f.erstesDanach}) << f.was;
         EXPECT_EQ(zweite->saetze[1], std::vector<std::uint8_t>{2}) << f.was;
     }
@@ -196,7 +189,7 @@ TEST_F(PlanTest, AFileThatCannotBeWrittenStopsTheSaveBeforeTheFirstWrite) {
     plan.pufferHinzufuegen(p2, 0, Vorlesen::Nichts);
     plan.zeileHinzufuegen(p1.monde.beschreibung());
     plan.zeileHinzufuegen(p2.bunker.beschreibung());
-    const auto e = plan.speichern(plan.bewerten({1, 2, 3}, zaehler), {Text("7"), Text("8")});
+    const auto e = plan.speichern(plan.bewerten({1, 2, 3}, zaehler), {Getippt("7"), Getippt("8")});
     ASSERT_FALSE(e);
     EXPECT_NE(e.fehler().datei.find("PLANET2.REC"), std::string::npos);
     EXPECT_EQ(DateiBytes(verzeichnis.datei("PLANET1.REC")), planet1);
@@ -254,7 +247,7 @@ TEST_F(PlanTest, FieldsOfAnOptionalKey) {
     ASSERT_TRUE(w[0]);
     EXPECT_EQ(w[0]->text, "1");
     EXPECT_FALSE(w[1]);
-    ASSERT_TRUE(plan.speichern(s, {Text("9"), Text("200")}));
+    ASSERT_TRUE(plan.speichern(s, {Getippt("9"), Getippt("200")}));
     EXPECT_EQ(quelle->saetze[2], (std::vector<std::uint8_t>{9, 2, 3, 4, 5, 6, 7, 8}));
 
     s = plan.bewerten({2, 3}, Spieler(3));
@@ -262,7 +255,7 @@ TEST_F(PlanTest, FieldsOfAnOptionalKey) {
     w = plan.werte(s);
     ASSERT_TRUE(w[1]);
     EXPECT_EQ(w[1]->text, "6");
-    ASSERT_TRUE(plan.speichern(s, {Text("9"), Text("200")}));
+    ASSERT_TRUE(plan.speichern(s, {Getippt("9"), Getippt("200")}));
     EXPECT_EQ(quelle->saetze[2], (std::vector<std::uint8_t>{9, 2, 3, 4, 5, 200, 7, 8}));
     // Player 4 is beyond the 3 players of the game.
     EXPECT_FALSE(plan.bewerten({2, 4}, Spieler(3)).inBereich(1));
@@ -281,7 +274,7 @@ TEST_F(PlanTest, UseTheBufferAsLoaded) {
     ASSERT_FALSE(plan.laden(s).fehler);
     quelle->saetze[1] = {0xFF, 0xFF}; // changed by someone else after the load
     const int vorher = quelle->lesungen;
-    ASSERT_TRUE(plan.speichern(s, {Haken(true)}));
+    ASSERT_TRUE(plan.speichern(s, {Angehakt(true)}));
     EXPECT_EQ(quelle->lesungen, vorher);
     EXPECT_EQ(quelle->saetze[1], (std::vector<std::uint8_t>{0x11, 0x20}));
 }
@@ -294,10 +287,10 @@ TEST_F(PlanTest, MineSearchSourceAppendsThenUpdatesInPlace) {
     plan.pufferHinzufuegen(minen, 0, Vorlesen::Nichts);
     plan.zeileHinzufuegen(minen.menge.beschreibung());
     const std::string datei = verzeichnis.datei("WR_MINE2.REC");
-    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 7, 9, 3}, zaehler), {Text("40")}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 7, 9, 3}, zaehler), {Getippt("40")}));
     ASSERT_EQ(DateiBytes(datei).size(), 16u);
-    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 8, 9, 3}, zaehler), {Text("0")}));
-    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 7, 9, 3}, zaehler), {Text("55")}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 8, 9, 3}, zaehler), {Getippt("0")}));
+    ASSERT_TRUE(plan.speichern(plan.bewerten({2, 7, 9, 3}, zaehler), {Getippt("55")}));
     ASSERT_EQ(DateiBytes(datei).size(), 32u);
 
     auto s = plan.bewerten({2, 7, 9, 3}, zaehler);
@@ -320,13 +313,13 @@ TEST_F(PlanTest, DirectFileFailuresAreReportedAndNothingIsCreated) {
     ASSERT_TRUE(e.fehler);
     EXPECT_NE(e.fehler->datei.find("TRUPTYP3.REC"), std::string::npos);
     EXPECT_FALSE(plan.werte(s)[0]);
-    EXPECT_FALSE(plan.speichern(s, {Text("Reiter")}));
+    EXPECT_FALSE(plan.speichern(s, {Getippt("Reiter")}));
     EXPECT_FALSE(std::filesystem::exists(datei));
 
     DateiSchreiben(datei, std::vector<std::uint8_t>(256, 0));
     e = plan.laden(s); // record 1 lies behind the end
     ASSERT_TRUE(e.fehler);
-    ASSERT_TRUE(plan.speichern(s, {Text("Reiter")}));
+    ASSERT_TRUE(plan.speichern(s, {Getippt("Reiter")}));
     const auto bytes = DateiBytes(datei);
     ASSERT_EQ(bytes.size(), 512u);
     EXPECT_EQ(bytes[256], 6);
@@ -366,7 +359,8 @@ TEST_F(PlanTest, ALoadStoppedByAFailureShowsNothingOfTheLaterRecords) {
 TEST_F(PlanTest, ARecordCutByTheEndKeepsItsBytes) {
     const SonneBeschreibung& sonne = SonneDatei();
     std::vector<std::uint8_t> datei(28 + 6);
-    for (std::size_t i = 0; i < datei.size(); ++i) datei[i] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t i = 0; i < datei.size(); ++i)
+        datei[i] = static_cast<std::uint8_t>(i + 1);
     DateiSchreiben(verzeichnis.datei("SONNE.REC"), datei);
     Satzplan plan(daten);
     plan.schluesselHinzufuegen(sonne.schluessel()[0]);
@@ -381,7 +375,7 @@ TEST_F(PlanTest, ARecordCutByTheEndKeepsItsBytes) {
     EXPECT_EQ(plan.puffer(0).abgeschnitten, std::optional<std::size_t>{6});
     EXPECT_EQ(plan.werte(s)[0]->text, "29");
     EXPECT_EQ(plan.werte(s)[1]->text, "0"); // bytes 8 to 11 lie behind the end
-    ASSERT_TRUE(plan.speichern(s, {Text("5"), Text("6")}));
+    ASSERT_TRUE(plan.speichern(s, {Getippt("5"), Getippt("6")}));
     const auto bytes = DateiBytes(verzeichnis.datei("SONNE.REC"));
     ASSERT_EQ(bytes.size(), 56u);
     std::vector<std::uint8_t> erwartet = datei;

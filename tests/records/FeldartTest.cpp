@@ -1,11 +1,12 @@
 // Each kind of field: its bytes, what a control shows of them and how a control's
 // value goes back, and the value a tool reads. The expected bytes are written out.
 
-#include "records/Dateibeschreibung.h"
 #include "records/Feldart.h"
+#include "records/Dateibeschreibung.h"
 #include "store/LittleEndian.h"
 #include "store/TMinenSatz.h"
 #include "store/TPunkteSatz.h"
+#include "support/Steuerwerte.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,9 @@
 namespace quasaron {
 namespace {
 
-Steuerwert MitText(std::string text) {
-    Steuerwert w;
-    w.text = std::move(text);
-    return w;
-}
-
-Steuerwert MitPosition(int position) {
-    Steuerwert w;
-    w.position = position;
-    return w;
-}
-
-Steuerwert Gesetzt(bool an) {
-    Steuerwert w;
-    w.gesetzt = an;
-    return w;
-}
+using test::Angehakt;
+using test::Getippt;
+using test::Gewaehlt;
 
 struct Zahlfall {
     const char* text;
@@ -52,7 +39,7 @@ TEST_P(GanzzahlTest, KeepsLowOrderBytesAndShowsStoredValue) {
     std::array<std::uint8_t, 8> satz;
     satz.fill(0xAB);
     const Ganzzahl art{f.breite, f.vorzeichen};
-    art.schreiben(satz.data() + 2, MitText(f.text));
+    art.schreiben(satz.data() + 2, Getippt(f.text));
     EXPECT_EQ(std::vector<std::uint8_t>(satz.begin() + 2, satz.begin() + 2 + f.breite), f.bytes);
     EXPECT_EQ(satz[1], 0xAB);
     EXPECT_EQ(satz[2 + static_cast<std::size_t>(f.breite)], 0xAB);
@@ -74,11 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Feldart, RealShowsFourDecimalsAndReadsBack) {
     std::array<std::uint8_t, 8> satz{};
     const Real art;
-    art.schreiben(satz.data(), MitText(" 1234.5 "));
+    art.schreiben(satz.data(), Getippt(" 1234.5 "));
     EXPECT_EQ(satz, (std::array<std::uint8_t, 8>{0, 0, 0, 0, 0, 0x4A, 0x93, 0x40}));
     EXPECT_EQ(art.lesen(satz.data()).text, "1234.5000");
     EXPECT_EQ(std::get<double>(art.inhalt(satz.data())), 1234.5);
-    art.schreiben(satz.data(), MitText(""));
+    art.schreiben(satz.data(), Getippt(""));
     EXPECT_EQ(art.lesen(satz.data()).text, "0.0000");
 }
 
@@ -98,7 +85,7 @@ TEST_P(TextTest, StripsCutsAndKeepsBytesBehindTheText) {
     std::array<std::uint8_t, 8> satz;
     satz.fill('#');
     for (const Feldart& art : {Feldart{Text{5}}, Feldart{Textauswahl{5}}}) {
-        FeldSchreiben(art, satz.data() + 1, MitText(f.eingabe));
+        FeldSchreiben(art, satz.data() + 1, Getippt(f.eingabe));
         EXPECT_EQ(satz[1], f.gespeichert.size());
         EXPECT_EQ(std::string(satz.begin() + 2, satz.begin() + 2 + static_cast<long>(f.gespeichert.size())),
                   f.gespeichert);
@@ -134,7 +121,7 @@ TEST(Feldart, BitChangesOnlyItsOwnBit) {
     for (const Fall& f : faelle) {
         std::array<std::uint8_t, 2> satz{f.vorher0, f.vorher1};
         const Bit art{f.breite, f.bit};
-        art.schreiben(satz.data(), Gesetzt(f.setzen));
+        art.schreiben(satz.data(), Angehakt(f.setzen));
         EXPECT_EQ(satz[0], f.nachher0) << f.bit;
         EXPECT_EQ(satz[1], f.nachher1) << f.bit;
         EXPECT_EQ(art.lesen(satz.data()).gesetzt, f.setzen);
@@ -153,14 +140,15 @@ TEST(Feldart, SwitchIsTickedWhenNotZeroAndStoresOneOrZero) {
     }
     // Counter-espionage: ticked only for 1, stored as 1 or 2.
     const Schalter aktiv{1, 1, 2, true};
-    for (const auto& [g, an] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}, std::pair{3, false}}) {
+    for (const auto& [g, an] :
+         {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}, std::pair{3, false}}) {
         std::uint8_t satz = static_cast<std::uint8_t>(g);
         EXPECT_EQ(aktiv.lesen(&satz).gesetzt, an) << g;
     }
     std::uint8_t satz = 0;
-    aktiv.schreiben(&satz, Gesetzt(false));
+    aktiv.schreiben(&satz, Angehakt(false));
     EXPECT_EQ(satz, 2);
-    aktiv.schreiben(&satz, Gesetzt(true));
+    aktiv.schreiben(&satz, Angehakt(true));
     EXPECT_EQ(satz, 1);
 }
 
@@ -175,7 +163,7 @@ TEST(Feldart, SelectionCodeOfAWiderField) {
     satz = {17, 0, 0, 1};
     EXPECT_EQ(art.lesen(satz.data()).position, 16777217);
     EXPECT_EQ(std::get<Listenwert>(art.inhalt(satz.data())).eintrag, nullptr);
-    art.schreiben(satz.data(), MitPosition(0));
+    art.schreiben(satz.data(), Gewaehlt(0));
     EXPECT_EQ(satz, (std::array<std::uint8_t, 4>{16, 0, 0, 0}));
 }
 
@@ -195,18 +183,18 @@ TEST(Feldart, SelectionCodes) {
         EXPECT_EQ(f.art->lesen(&satz).position, f.position) << int(f.gespeichert);
     }
     std::uint8_t satz = 9;
-    mitVersatz.schreiben(&satz, MitPosition(2));
+    mitVersatz.schreiben(&satz, Gewaehlt(2));
     EXPECT_EQ(satz, 3);
-    mitVersatz.schreiben(&satz, MitPosition(-1));
+    mitVersatz.schreiben(&satz, Gewaehlt(-1));
     EXPECT_EQ(satz, 0);
     satz = 9;
-    behalten.schreiben(&satz, MitPosition(-1));
+    behalten.schreiben(&satz, Gewaehlt(-1));
     EXPECT_EQ(satz, 9);
 
     // A code of -1 is a real code, not "keep".
     std::array<std::uint8_t, 4> breit{5, 0, 0, 0};
     const Auswahl minusEins{.breite = 4, .vorzeichen = true, .leer = -1};
-    minusEins.schreiben(breit.data(), MitPosition(-1));
+    minusEins.schreiben(breit.data(), Gewaehlt(-1));
     EXPECT_EQ(breit, (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(std::get<Listenwert>(minusEins.inhalt(breit.data())).code, -1);
 }
@@ -216,7 +204,8 @@ TEST(Feldart, CodeTableAndBitGroup) {
     static constexpr std::int32_t kCodes[] = {1, 16, 17, 22};
     static constexpr Zusatzcode kZusatz[] = {{0, 0}};
     static constexpr const char* kPosten[] = {"normale Produktion", "Baustoffe", "Chemikalien", "Diamanten"};
-    const Auswahl produktion{.breite = 4, .vorzeichen = true, .eintraege = kPosten, .codes = kCodes, .zusatz = kZusatz};
+    const Auswahl produktion{
+        .breite = 4, .vorzeichen = true, .eintraege = kPosten, .codes = kCodes, .zusatz = kZusatz};
     std::array<std::uint8_t, 4> satz{};
     struct Fall {
         std::uint8_t code;
@@ -226,9 +215,9 @@ TEST(Feldart, CodeTableAndBitGroup) {
         satz = {f.code, 0, 0, 0};
         EXPECT_EQ(produktion.lesen(satz.data()).position, f.position) << int(f.code);
     }
-    produktion.schreiben(satz.data(), MitPosition(0));
+    produktion.schreiben(satz.data(), Gewaehlt(0));
     EXPECT_EQ(satz, (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
-    produktion.schreiben(satz.data(), MitPosition(-1));
+    produktion.schreiben(satz.data(), Gewaehlt(-1));
     EXPECT_EQ(satz, (std::array<std::uint8_t, 4>{1, 0, 0, 0})) << "no selection keeps the code";
     satz = {22, 0, 0, 0};
     EXPECT_STREQ(std::get<Listenwert>(produktion.inhalt(satz.data())).eintrag, "Diamanten");
@@ -246,9 +235,9 @@ TEST(Feldart, CodeTableAndBitGroup) {
         EXPECT_EQ(pa.lesen(&b).position, f.position) << int(f.gespeichert);
     }
     b = 0xFF;
-    pa.schreiben(&b, MitPosition(1));
+    pa.schreiben(&b, Gewaehlt(1));
     EXPECT_EQ(b, 0xF5);
-    pa.schreiben(&b, MitPosition(-1));
+    pa.schreiben(&b, Gewaehlt(-1));
     EXPECT_EQ(b, 0xF1);
 
     static constexpr std::int32_t kArt[] = {0x00, 0x80};
@@ -260,7 +249,7 @@ TEST(Feldart, CodeTableAndBitGroup) {
     EXPECT_EQ(std::get<Listenwert>(art.inhalt(&b)).code, 0x80);
     b = 0x01;
     EXPECT_EQ(art.lesen(&b).position, 0);
-    art.schreiben(&b, MitPosition(-1)); // no selection keeps the bit
+    art.schreiben(&b, Gewaehlt(-1)); // no selection keeps the bit
     EXPECT_EQ(b, 0x01);
 }
 
@@ -268,10 +257,10 @@ TEST(Feldart, CodeTableAndBitGroup) {
 TEST(Feldart, NumberList) {
     const Nummernauswahl art{1};
     std::uint8_t b = 0;
-    art.schreiben(&b, MitText("12. Galaxie"));
+    art.schreiben(&b, Getippt("12. Galaxie"));
     EXPECT_EQ(b, 12);
     EXPECT_EQ(art.lesen(&b).position, 11);
-    art.schreiben(&b, MitText("3"));
+    art.schreiben(&b, Getippt("3"));
     EXPECT_EQ(b, 3);
     b = 0;
     EXPECT_EQ(art.lesen(&b).position, -1);
