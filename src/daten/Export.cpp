@@ -2,7 +2,7 @@
 
 #include "daten/Blockleser.h"
 #include "daten/Satzdatei.h"
-#include "daten/Schluesselraum.h"
+#include "records/Schluesselraum.h"
 #include "store/TMinenSatz.h"
 #include "store/Zahlen.h"
 

@@ -7,8 +7,8 @@
 // whole 16-byte entries.
 
 #include "daten/Datenergebnis.h"
-#include "daten/Schluesselraum.h"
 #include "records/Beschreibungen.h"
+#include "records/Schluesselraum.h"
 #include "store/Datei.h"
 #include "store/TSpieldaten.h"
 

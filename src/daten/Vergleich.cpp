@@ -3,9 +3,9 @@
 #include "daten/Blockleser.h"
 #include "daten/Feldwert.h"
 #include "daten/Satzdatei.h"
-#include "daten/Schluesselraum.h"
 #include "daten/Vergleichsausgabe.h"
 #include "records/Beschreibungen.h"
+#include "records/Schluesselraum.h"
 #include "store/Datei.h"
 #include "store/TMinenSatz.h"
 

@@ -1,4 +1,4 @@
-#include "daten/Schluesselraum.h"
+#include "records/Schluesselraum.h"
 
 #include <algorithm>
 #include <limits>

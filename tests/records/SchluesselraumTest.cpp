@@ -2,7 +2,7 @@
 // the record numbers of the descriptions themselves, for counts that make keys share
 // factors (one planet per sun, one player) and for counts that do not.
 
-#include "daten/Schluesselraum.h"
+#include "records/Schluesselraum.h"
 #include "records/Beschreibungen.h"
 #include "support/Versionsdateien.h"
 
