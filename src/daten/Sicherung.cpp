@@ -169,7 +169,10 @@ std::string Sicherung::name(const std::tm& zeit, int folge) {
     char text[32];
     const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &zeit);
     std::string name(text, n);
-    if (folge > 1) name += "_" + ZahlText(folge);
+    if (folge > 1) {
+        name += '_';
+        name += ZahlText(folge);
+    }
     return name;
 }
 
