@@ -3,6 +3,7 @@
 // turn-file lines that returns the memo lines.
 
 #include "checker/Pruefungslauf.h"
+#include "support/Versionsdateien.h"
 
 #include <optional>
 #include <set>
@@ -12,17 +13,7 @@
 namespace quasaron::test {
 
 // 8 players, 10 galaxies, suns and planets, 4 fleets, 2 satellites, 3 constructions.
-inline TSpieldaten Spielwerte() {
-    TSpieldaten s{};
-    s.Spieleranzahl = 8;
-    s.Galaxieanzahl = 10;
-    s.Sonnenanzahl = 10;
-    s.Planetenanzahl = 10;
-    s.Flottenanzahl = 4;
-    s.Satellitenanzahl = 2;
-    s.Konstruktionsanzahl = 3;
-    return s;
-}
+inline TSpieldaten Spielwerte() { return Spieldaten(8, 10, 10, 10, 4, 2, 3); }
 
 inline Pruefkontext Kontext(std::set<std::string> namen = {"JAEGER", "Kreuz"}) {
     Pruefkontext k;

@@ -8,6 +8,7 @@
 #include "store/TVersionSatz.h"
 #include "store/Versionsregister.h"
 #include "support/TempVerzeichnis.h"
+#include "support/Versionsdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,7 @@ inline std::string Muster(std::size_t n, int saat) {
     return bytes;
 }
 
-inline TSpieldaten Zaehler(int spieler = 8) {
-    TSpieldaten s{};
-    s.Spieleranzahl = spieler;
-    s.Galaxieanzahl = 2;
-    s.Sonnenanzahl = 3;
-    s.Planetenanzahl = 4;
-    s.Flottenanzahl = 1;
-    s.Satellitenanzahl = 1;
-    s.Konstruktionsanzahl = 1;
-    return s;
-}
+inline TSpieldaten Zaehler(int spieler = 8) { return Spieldaten(spieler, 2, 3, 4, 1, 1, 1); }
 
 // A version folder (created with its parents) of record files, an empty file and a
 // subfolder with a note; saat makes its bytes its own.

@@ -2,6 +2,7 @@
 #include "store/Zugriffsschicht.h"
 #include "support/Kindprozess.h"
 #include "support/TempVerzeichnis.h"
+#include "support/Versionsdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,6 @@ using test::DateiBytes;
 using test::DateiSchreiben;
 using test::TempVerzeichnis;
 
-TSpieldaten Zaehler(int n, int g, int s, int p, int f, int t, int k) {
-    TSpieldaten z{};
-    z.Spieleranzahl = n;
-    z.Galaxieanzahl = g;
-    z.Sonnenanzahl = s;
-    z.Planetenanzahl = p;
-    z.Flottenanzahl = f;
-    z.Satellitenanzahl = t;
-    z.Konstruktionsanzahl = k;
-    return z;
-}
-
 struct NummerFall {
     Datei datei;
     Index idx;
@@ -38,7 +27,7 @@ struct NummerFall {
 class SatzNummerTest : public ::testing::TestWithParam<NummerFall> {};
 
 TEST_P(SatzNummerTest, FollowsTheIndexArguments) {
-    const TSpieldaten z = Zaehler(8, 3, 10, 8, 20, 10, 50);
+    const TSpieldaten z = test::Spieldaten(8, 3, 10, 8, 20, 10, 50);
     EXPECT_EQ(Zugriffsschicht::satzNummer(GetParam().datei, z, GetParam().idx), GetParam().nummer);
 }
 
@@ -54,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NummerFall{Datei::PUNKTE, {0, 0, 0}, 0}, NummerFall{Datei::KOMET, {0, 0, 0}, -1}));
 
 TEST(SatzNummer, WrapsAroundIn32BitsLikeTheOriginalArithmetic) {
-    const TSpieldaten z = Zaehler(1, 1, 65536, 65536, 1, 1, 1);
+    const TSpieldaten z = test::Spieldaten(1, 1, 65536, 65536, 1, 1, 1);
     // 65536 * 65536 * (2 - 1) overflows to 0 in 32-bit arithmetic.
     EXPECT_EQ(Zugriffsschicht::satzNummer(Datei::PLANET1, z, Index{2, 1, 1}), 0);
 }
@@ -73,7 +62,7 @@ class ZugriffTest : public ::testing::Test {
 protected:
     ZugriffTest() {
         version.Verzeichnis.setzen(dir.mitTrenner());
-        zaehler = Zaehler(2, 1, 10, 8, 3, 2, 4);
+        zaehler = test::Spieldaten(2, 1, 10, 8, 3, 2, 4);
     }
     TempVerzeichnis dir;
     TVersionSatz version{};
